@@ -1,0 +1,12 @@
+# room(NAME FOLDER [USES rooms...] [EXCLUDE regex])
+# One library from all the sources in a folder. It links only the rooms that lie below it.
+function(room name folder)
+    cmake_parse_arguments(ROOM "" "EXCLUDE" "USES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(ROOM_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ROOM_EXCLUDE})
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ROOM_USES})
+endfunction()

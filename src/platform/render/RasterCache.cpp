@@ -1,0 +1,48 @@
+#include "platform/render/RasterCache.h"
+
+#include "platform/render/Hash.h"
+
+namespace wt {
+namespace {
+
+Raster rasterise(const Drawing& drawing, const Matrix& linear, const ColorTransform& color, const PixelRect& area) {
+    Raster raster{Bitmap({area.width(), area.height()})};
+    paintDrawing(contextOn(raster.bitmap).get(), drawing, Matrix::translation(area.toRect().topLeft() * -1) * linear,
+                 color);
+    const auto& pixels = raster.bitmap.pixels;
+    if (std::equal(pixels.begin() + 1, pixels.end(), pixels.begin())) return {.plainPixel = pixels.front()};
+    raster.surface = surfaceOn(raster.bitmap);
+    return raster;
+}
+
+} // namespace
+
+const Raster& RasterCache::get(const DrawingRef& drawing, const Matrix& linear, const ColorTransform& color,
+                               const PixelRect& area) {
+    const std::size_t key = hashOf(drawing.get(), linear, color, area);
+    // A new drawing may have the address of one that has gone.
+    if (const auto found = byKey_.find(key); found != byKey_.end() && found->second->drawing.expired())
+        drop(found->second);
+    if (const auto found = byKey_.find(key); found != byKey_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+    } else {
+        entries_.push_front({key, drawing, rasterise(*drawing, linear, color, area)});
+        byKey_[key] = entries_.begin();
+        bytes_ += entries_.front().bytes();
+    }
+    return entries_.front().raster;
+}
+
+void RasterCache::trim() {
+    for (auto entry = entries_.begin(); entry != entries_.end();)
+        entry = entry->drawing.expired() ? drop(entry) : std::next(entry);
+    while (bytes_ > budget_) drop(std::prev(entries_.end()));
+}
+
+std::list<RasterCache::Entry>::iterator RasterCache::drop(std::list<Entry>::iterator entry) {
+    bytes_ -= entry->bytes();
+    byKey_.erase(entry->key);
+    return entries_.erase(entry);
+}
+
+} // namespace wt

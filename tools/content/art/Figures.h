@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/art/Palette.h"
+#include "content/art/Shape.h"
+
+namespace wt::content {
+
+/// A picture by its name in the figure set ("cow", "red-apple"), centred on the origin, with `size` as its longer side.
+/// Most animals and vehicles face left.
+Shape figure(std::string_view name, double size);
+bool hasFigure(std::string_view name);
+
+/// Bold text as outlines, its ink centred on the origin; `size` is the font size. Lines break at "\n".
+Shape lettering(std::string_view text, double size, Color color);
+/// Each letter in a bright colour of its own, with a white rim.
+Shape rainbowLettering(std::string_view text, double size);
+
+} // namespace wt::content

@@ -1,0 +1,41 @@
+#include "shell/SceneTable.h"
+
+#include "shell/ButtonPage.h"
+#include "shell/CategoryStrip.h"
+#include "shell/MainPanel.h"
+#include "shell/MenuLoad.h"
+#include "shell/PageMenu.h"
+
+namespace wt {
+namespace {
+
+template <class Kind> std::unique_ptr<Screen> show(Scope& scope, App& app) {
+    return std::make_unique<Kind>(scope, app);
+}
+
+using enum IdleMode;
+using enum EntrySound;
+constexpr std::nullopt_t Inherited = std::nullopt;
+
+constexpr SceneRow rows[] = {
+    {scenes::start, Normal},
+    {scenes::menuLoad, Normal, Music, show<MenuLoad>},
+    {scenes::categoryStrip, Inherited, Music, show<CategoryStrip>},
+    {scenes::mainPanel, Inherited, Music, show<MainPanel>},
+    {scenes::pageMenu, Inherited, SilenceThenMusic, show<PageMenu>},
+    {scenes::buttonPage, Normal, SilenceThenMusic, show<ButtonPage>},
+
+    {.where = scenes::toSongClass, .idle = KeepAwake, .script = [](App& app) { app.scenes.goTo(scenes::songClass); }},
+    {.where = scenes::toSharedSounds, .script = [](App& app) { app.scenes.goTo(scenes::sharedSounds); }},
+    {.where = scenes::sharedSounds, .script = [](App& app) { app.sharedSounds.run(); }},
+    {scenes::panelHop},
+    {scenes::professionHop},
+    {scenes::loadButtons},
+    {scenes::blank},
+};
+
+} // namespace
+
+std::span<const SceneRow> sceneTable() { return rows; }
+
+} // namespace wt

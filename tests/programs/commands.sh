@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Bad command lines give one clear line, and the driver's script mode keeps its interface.
+source "$(dirname "$0")/common.sh"
+
+refused() {
+    "$bin/wobbletune" "${@:2}" >"$work/out" 2>&1 && fail "accepted: ${*:2}"
+    [[ $(wc -l <"$work/out") == 1 ]] && grep -q -- "$1" "$work/out" || fail "${*:2} gave: $(cat "$work/out")"
+}
+touch "$work/file"
+refused --frobnicate --frobnicate
+refused 1280x720 --window huge
+refused "no app directory" --app-dir "$work/none" --storage "$work/storage"
+refused "storage folder" --storage "$work/file/storage"
+"$bin/wobbletune" --version | grep -q '^wobbletune [0-9]' || fail "no version"
+
+"$bin/wobbletune-drive" script --size 800x600 >"$work/answers" <<END
+state
+wait 4000
+events
+sounds
+tree
+tap 1
+shot $work/shot.png
+key back
+END
+line=0
+for expected in '"scene":"Main"' '"time":4000,"scene":"LoadScrollBtn","frame":3' logoanimcomplete 'rhymes_logo.mp3","found":true' \
+    '"symbol":"SettingButton"' '^{"error"' '"live":{"objects"' '"scene":"LoadScrollBtn","frame":2'; do
+    ((++line))
+    grep -q -- "$expected" <(sed -n "${line}p" "$work/answers") || fail "answer $line lacks $expected"
+done
+grep -q PNG "$work/shot.png" || fail "no picture"

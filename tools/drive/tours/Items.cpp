@@ -1,0 +1,15 @@
+#include "drive/tours/Items.h"
+
+namespace wt::drive {
+
+std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
+    Items items;
+    const auto add = [&](const Items& family) {
+        std::ranges::copy_if(family, std::back_inserter(items),
+                             [&](const Item& item) { return item.name.starts_with(prefix); });
+    };
+    add(menuTour(driver));
+    return items;
+}
+
+} // namespace wt::drive

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "drive/Tour.h"
+
+/// A function for each family of items. Like a child, they know the art and nothing of the app's code.
+namespace wt::drive {
+
+using Items = std::vector<Item>;
+
+Items menuTour(const Driver& driver);
+
+} // namespace wt::drive

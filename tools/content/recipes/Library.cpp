@@ -25,8 +25,8 @@ constexpr Button buttons[] = {
     {"prevbutton1", Sign::Previous, green}, {"SettingButton", Sign::Gear, purple},
 };
 
-Art label(double size, double width, Color color = ink) {
-    return {TextStyle{.size = size, .color = color, .bold = true, .align = Align::Centre, .width = width}, ""};
+Art label(double size, double width, Color color = ink, const std::string& text = {}) {
+    return {TextStyle{.size = size, .color = color, .bold = true, .align = Align::Centre, .width = width}, text};
 }
 
 Art endButtons() {
@@ -64,6 +64,17 @@ Art progressBox() {
     return box;
 }
 
+/// Stands in for a whole screen, so it brings a backdrop that is wide enough for any.
+Art downloadNotice() {
+    Movie notice;
+    notice.add(backdrop(Scenery::Meadow, Rect::around({}, 1800, 800)));
+    notice.add(panel(Rect::around({}, 800, 400), purple));
+    notice.add(bobbing(mascot(150), 30)).at({-380, -200});
+    notice.add(label(40, 740, ink, "More songs can be downloaded\nfrom the menu."), "dialogtext").at({-370, -140});
+    return notice;
+}
+
+/// Frame 1 asks yes or no; the frame "download" tells of a pack that is missing.
 Art dialogBox() {
     Movie question;
     question.add(panel(Rect::around({}, 760, 400), purple));
@@ -71,7 +82,11 @@ Art dialogBox() {
     question.add(label(26, 680, darker(purple, 0.2)), "deletetext2").at({-340, -16});
     question.add(Movie::of(pillButton("Yes", green, 240, 96)), "btndialogyes").at({-150, 108});
     question.add(Movie::of(pillButton("No", red, 240, 96)), "btndialogno").at({150, 108});
-    return Movie::of(question, "dialogBox");
+    Movie dialog(2);
+    dialog.add(question, "dialogBox").only(1);
+    dialog.add(downloadNotice(), "dialogBox").only(2);
+    dialog.add(downloadBadge(140), "downbtn").at({0, 90}).only(2);
+    return dialog.label(2, "download").stopAt(1);
 }
 
 Art menuBackground() { return Movie::of(backdrop(Scenery::Sky, {0, 0, 1400, 800})); }
@@ -114,6 +129,7 @@ void libraryRecipe(Content& content) {
     content.art(inLibrary("Bullet"), bullet);
     content.art(inLibrary("MainProcBar"), progressBox);
     content.art(inLibrary("DialogBox"), dialogBox);
+    content.art(inLibrary("longpopupclose"), [] { return twoFrameButton(roundButton(Sign::Close, red).scaled(1.3)); });
     content.art(inLibrary("main_bg"), menuBackground);
     content.art(inLibrary("cloudAndStar"), cloudAndStar);
     content.art(inLibrary("phonForeground"), meadowEdge);

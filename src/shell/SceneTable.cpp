@@ -1,5 +1,7 @@
 #include "shell/SceneTable.h"
 
+#include "player/RhymeHost.h"
+#include "player/SongClassHost.h"
 #include "shell/ButtonPage.h"
 #include "shell/CategoryStrip.h"
 #include "shell/MainPanel.h"
@@ -13,6 +15,15 @@ template <class Kind> std::unique_ptr<Screen> show(Scope& scope, App& app) {
     return std::make_unique<Kind>(scope, app);
 }
 
+/// For a host that makes classes by name.
+template <class Kind, const auto& classes> std::unique_ptr<Screen> host(Scope& scope, App& app) {
+    return std::make_unique<Kind>(scope, app, classes);
+}
+
+constexpr std::initializer_list<NamedClass<SongPlayer>> bespokeRhymes = {};
+
+constexpr std::initializer_list<NamedClass<SongClass>> songClasses = {};
+
 using enum IdleMode;
 using enum EntrySound;
 constexpr std::nullopt_t Inherited = std::nullopt;
@@ -24,6 +35,9 @@ constexpr SceneRow rows[] = {
     {scenes::mainPanel, Inherited, Music, show<MainPanel>},
     {scenes::pageMenu, Inherited, SilenceThenMusic, show<PageMenu>},
     {scenes::buttonPage, Normal, SilenceThenMusic, show<ButtonPage>},
+
+    {scenes::rhyme, KeepAwake, Silence, host<RhymeHost, bespokeRhymes>},
+    {scenes::songClass, KeepAwake, Silence, host<SongClassHost, songClasses>},
 
     {.where = scenes::toSongClass, .idle = KeepAwake, .script = [](App& app) { app.scenes.goTo(scenes::songClass); }},
     {.where = scenes::toSharedSounds, .script = [](App& app) { app.scenes.goTo(scenes::sharedSounds); }},

@@ -9,6 +9,7 @@ std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
                              [&](const Item& item) { return item.name.starts_with(prefix); });
     };
     add(menuTour(driver));
+    add(rhymeTour(driver));
     return items;
 }
 

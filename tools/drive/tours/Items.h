@@ -8,5 +8,6 @@ namespace wt::drive {
 using Items = std::vector<Item>;
 
 Items menuTour(const Driver& driver);
+Items rhymeTour(const Driver& driver);
 
 } // namespace wt::drive

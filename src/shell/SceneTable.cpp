@@ -1,5 +1,8 @@
 #include "shell/SceneTable.h"
 
+#include "activities/GameHost.h"
+#include "activities/wall/ActivityHost.h"
+#include "gameASFiles/Games.h"
 #include "player/RhymeHost.h"
 #include "player/SongClassHost.h"
 #include "shell/ButtonPage.h"
@@ -11,8 +14,8 @@
 namespace wt {
 namespace {
 
-template <class Kind> std::unique_ptr<Screen> show(Scope& scope, App& app) {
-    return std::make_unique<Kind>(scope, app);
+template <class Kind, auto... extras> std::unique_ptr<Screen> show(Scope& scope, App& app) {
+    return std::make_unique<Kind>(scope, app, extras...);
 }
 
 /// For a host that makes classes by name.
@@ -35,6 +38,8 @@ constexpr SceneRow rows[] = {
     {scenes::mainPanel, Inherited, Music, show<MainPanel>},
     {scenes::pageMenu, Inherited, SilenceThenMusic, show<PageMenu>},
     {scenes::buttonPage, Normal, SilenceThenMusic, show<ButtonPage>},
+    {scenes::activityWall, Normal, Silence, show<ActivityHost>},
+    {scenes::game, KeepAwake, Silence, show<GameHost, makeGame>},
 
     {scenes::rhyme, KeepAwake, Silence, host<RhymeHost, bespokeRhymes>},
     {scenes::songClass, KeepAwake, Silence, host<SongClassHost, songClasses>},

@@ -7,7 +7,7 @@ namespace {
 
 /// Instance or library names, the most pressing first: boxes, then pauses, then the screens themselves.
 constexpr std::string_view waysOut[] = {
-    "OkBtn", "cancelBtn", "btndialogno", "longpopupclose", "btnResume", "btnhome", "btnBack",
+    "OkBtn", "addActCoverBg", "cancelBtn", "btndialogno", "longpopupclose", "btnResume", "btnhome", "btnBack",
 };
 
 Clip wayOut(const Driver& driver) {

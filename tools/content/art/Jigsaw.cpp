@@ -47,7 +47,7 @@ std::vector<Shape> jigsawPieces(const Shape& picture, int count, Color seam) {
 
             // The seam shows only on the picture's bottom-most mark, its plate.
             const Path& plate = picture.drawing().marks().front().path;
-            pieces.push_back(Shape(picture).add(Shape().stroke(cut, seam, knob / 6).cropped(plate)).cropped(cut));
+            pieces.push_back(Shape(picture).add(Shape().stroke(cut, seam, knob / 4).cropped(plate)).cropped(cut));
         }
     }
     return pieces;

@@ -6,6 +6,6 @@ namespace wt::content {
 
 /// Cuts a picture into interlocking pieces, in reading order. They keep the picture's coordinates, so that placed on
 /// one origin they make it up again. A picture that fills its box, such as one on a plate or card, cuts best.
-std::vector<Shape> jigsawPieces(const Shape& picture, int count, Color seam = {0xFFFFFF, 0.9});
+std::vector<Shape> jigsawPieces(const Shape& picture, int count, Color seam = 0xFFFFFF);
 
 } // namespace wt::content

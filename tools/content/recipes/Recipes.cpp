@@ -9,6 +9,8 @@ void declareEverything(Content& content) {
     sharedSoundsRecipe(content);
     siteRecipe(content);
     rhymesRecipe(content);
+    activitiesRecipe(content);
+    gamesRecipe(content);
 
     // Last, since it lays out the buttons of the others.
     menuRecipe(content);

@@ -19,6 +19,8 @@ void splashRecipe(Content& content);
 void sharedSoundsRecipe(Content& content);
 void siteRecipe(Content& content);
 void rhymesRecipe(Content& content);
+void activitiesRecipe(Content& content);
+void gamesRecipe(Content& content);
 void menuRecipe(Content& content);
 
 /// The usual picture of a menu button: one to three figures before a scenery, over a caption.

@@ -9,5 +9,6 @@ using Items = std::vector<Item>;
 
 Items menuTour(const Driver& driver);
 Items rhymeTour(const Driver& driver);
+Items activityTour(const Driver& driver);
 
 } // namespace wt::drive

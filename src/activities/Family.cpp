@@ -1,0 +1,22 @@
+#include "activities/Family.h"
+
+namespace wt {
+
+void Family::runEnding(const Ending& ending) {
+    if (std::exchange(ending_, true)) return;
+    for (const EndStep& step : ending) {
+        const End* common = std::get_if<End>(&step.what);
+        const Action action = common ? Action([this, what = *common] { perform(what); }) : std::get<Action>(step.what);
+        step.at > 0ms ? void(scope_.after(step.at, action)) : action();
+    }
+}
+
+void Family::perform(End step) {
+    if (step == End::StopAllSound) scope_.sound().stopAll();
+    if (step == End::HideHome || step == End::HideButtons) scope_.stage().child("actHome").hide();
+    if (step == End::HideSkip || step == End::HideButtons) scope_.stage().child("ActSkip").hide();
+    if (step == End::EndSound) scope_.play(endSound());
+    if (step == End::Finish) finish();
+}
+
+} // namespace wt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "drive/Tour.h"
+
+namespace wt::drive {
+
+/// An activity that is running, of either family.
+struct Playing {
+    Visit& visit;
+    Driver& driver;
+    Clip root; ///< of its art
+    int number = 0;
+
+    /// The topmost shown clip of that name in the activity's art.
+    Clip find(std::string_view name) const { return driver.find(name, root); }
+};
+
+/// Plays until the goal is reached, taking the picture "middle" on the way. The caller waits for the ending.
+using Solver = void (*)(const Playing&);
+
+/// By class name, with or without "_Act". Throws `Stuck` when there is none.
+Solver solverFor(std::string_view className);
+
+void solveJigsaw(const Playing& activity);
+
+} // namespace wt::drive

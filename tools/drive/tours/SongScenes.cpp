@@ -33,7 +33,9 @@ void singAlong(Visit& visit, const Clip& root, int sceneCount) {
     while (root) {
         const int scene = root.frame();
         const auto sceneOver = [&] {
-            sawLyrics = sawLyrics || !trimmed(driver.find("lyricsText").text()).empty();
+            const Clip line = driver.find("lyricsText");
+            sawLyrics = sawLyrics || !trimmed(line.text()).empty();
+            if (line.width() > driver.screen().width) throw Stuck("this line is too long: " + line.text());
             return root.frame() != scene;
         };
         if (seen.insert(scene).second) {

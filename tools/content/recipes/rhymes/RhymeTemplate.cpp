@@ -22,24 +22,66 @@ Movie tappable(const Art& art, double size, Gesture kind, const std::string& sha
     return clip.label(1, "stop").label(2, tapSoundLabel(sharedSound)).needs({sharedSound});
 }
 
+Movie tappableFigure(const Shape& shape, const std::string& sharedSound, Gesture kind) {
+    const Art figure = Movie::of(shape).touchArea(Path::ellipse(shape.bounds().grown(8)));
+    return tappable(figure, shape.bounds().height, kind, sharedSound);
+}
+
+Scene::Scene(Scenery scenery) : dark_(scenery == Scenery::Night || scenery == Scenery::Space) {
+    layer_.add(backdrop(scenery));
+}
+
 Scene& Scene::decor(const Art& art, Point at) {
     layer_.add(art).at(at).passesInput();
     return *this;
 }
 
-Scene& Scene::actor(const Shape& shape, Point at, const std::string& sharedSound, Gesture kind) {
-    const Art figure = Movie::of(shape).touchArea(Path::ellipse(shape.bounds().grown(8)));
-    layer_.add(tappable(figure, shape.bounds().height, kind, sharedSound), numbered("actor", ++actors_, "_TAP")).at(at);
+Scene& Scene::tagged(const Art& clip, std::string_view tags, Point at) {
+    layer_.add(clip, numbered("actor", ++clips_, tags)).at(at);
     return *this;
 }
 
+Scene& Scene::actor(const Shape& shape, Point at, const std::string& sharedSound, Gesture kind) {
+    return tagged(tappableFigure(shape, sharedSound, kind), "_TAP", at);
+}
+
+Scene& Scene::stand(const Shape& shape, double x, const std::string& sharedSound, Gesture kind) {
+    return actor(shape, onGround(shape, x), sharedSound, kind);
+}
+
+Scene& Scene::leader(const Shape& shape, Point at, const std::string& sharedSound, std::string_view tags) {
+    const char* trigger = tags == "_SYNC" ? "SYNCPLAY" : contains(tags, "_ASYNC") ? "PLAYANOTHER" : "both";
+    tagged(tappableFigure(shape, sharedSound, Gesture::Wiggle).label(6, trigger), tags, at);
+    leader_ = numbered("actor", clips_, tags);
+    return *this;
+}
+
+Scene& Scene::follower(const Shape& shape, Point at, const std::string& sharedSound, Gesture kind) {
+    // It joins in just after its own sound, so that a crowd stays quiet.
+    return tagged(tappableFigure(shape, sharedSound, kind).label(3, leader_), "_TAP", at);
+}
+
+Scene& Scene::layout(std::string_view tags) {
+    layoutTags_ = tags;
+    return *this;
+}
+
+void Scene::addTo(Movie& root, int frame, int endTick) const {
+    root.add(layer_, fmt::format("scene{}{}{}_{}", frame, layoutTags_, dark_ ? "_WB" : "", endTick)).only(frame);
+    if (dark_) return;
+    // The white highlight of the karaoke line would be lost on sand, snow or clouds.
+    const Path band = Path::rectangle(Rect::around({}, sceneBox.width, 130));
+    const Shape shade = Shape().gradient(band, palette::ink.withAlpha(0), palette::ink.withAlpha(0.32));
+    root.add(Movie::of(shade), "shade_WIDE_BC").only(frame).passesInput();
+}
+
 Movie songArt(const Song& song, const std::vector<Scene>& scenes) {
-    if (scenes.size() != song.sceneStarts().size())
+    // The child turns the pages of a song that marks no scenes.
+    if (song.sceneStarts().size() > 1 && scenes.size() != song.sceneStarts().size())
         throw std::runtime_error(fmt::format("{} scenes are drawn for the {} of \"{}\"", scenes.size(),
                                              song.sceneStarts().size(), song.title()));
     Movie root(int(scenes.size()));
-    for (std::size_t i = 0; i < scenes.size(); ++i)
-        root.add(scenes[i].layer(), fmt::format("scene{}_{}", i + 1, song.sceneEndTick(i))).only(int(i) + 1);
+    for (std::size_t i = 0; i < scenes.size(); ++i) scenes[i].addTo(root, int(i) + 1, song.sceneEndTick(i));
     return root.stopAt(1);
 }
 

@@ -29,6 +29,11 @@ Clip showAt(Scope& scope, const std::string& libraryName, double height, Point a
 void addEffect(Scope& scope, const Clip& button);
 /// The press effect of any other control: half as bright from a press on it to the next release anywhere.
 void addFeel(Scope& scope, const Clip& control);
+/// That effect, and what a tap does.
+inline Job onFeltTap(Scope& scope, const Clip& control, PointerHandler handler) {
+    addFeel(scope, control);
+    return scope.onTap(control, std::move(handler));
+}
 
 /// A clip that holds one filled rectangle. At alpha 0 it still takes presses and still has its size.
 Clip RectangleSprite(Scope& scope, Color color, const Rect& box, double alpha = 1);

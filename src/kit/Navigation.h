@@ -44,6 +44,8 @@ struct Navigation {
     Point catScrollPosition;
     Xml myXML; ///< "RhymeData.xml"
 
+    bool boolChck = false; ///< the last "Yes" or "No" picked in any run of the questionnaire was "Yes"
+
     // Page menus.
     int currPage = 0;
     std::optional<Point> scrollActivity;

@@ -145,13 +145,18 @@ void ScrollController::stopMovement() {
     y_.halt();
 }
 
-Clip scrollOverScreen(Scope& scope, ScrollController& scroller, const Clip& content, Scrolling axis, Point position) {
-    Clip container = RectangleSprite(scope, 0, screenBox(scope), 0);
+Clip scrollInWindow(Scope& scope, ScrollController& scroller, const Clip& content, Scrolling axis, const Rect& window) {
+    Clip container = RectangleSprite(scope, 0, window, 0);
     scope.stage().add(container);
     container.add(content);
     scroller.horizontalScrollingEnabled = axis == Scrolling::Horizontal;
     scroller.verticalScrollingEnabled = axis == Scrolling::Vertical;
-    scroller.addScrollControll(content, container, screenBox(scope));
+    scroller.addScrollControll(content, container, window);
+    return container;
+}
+
+Clip scrollOverScreen(Scope& scope, ScrollController& scroller, const Clip& content, Scrolling axis, Point position) {
+    Clip container = scrollInWindow(scope, scroller, content, axis, screenBox(scope));
     scroller.scrollTo(position);
     return container;
 }

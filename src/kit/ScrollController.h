@@ -60,8 +60,10 @@ private:
 
 enum class Scrolling { Horizontal, Vertical };
 
-/// The usual set-up: the content in an invisible container of W by H on top of the stage, scrolling along one axis.
-/// The container belongs to `scope`, and is returned.
+/// The usual set-up: the content in an invisible container that fills `window` on top of the stage, scrolling along
+/// one axis. The container belongs to `scope`, and is returned.
+Clip scrollInWindow(Scope& scope, ScrollController& scroller, const Clip& content, Scrolling axis, const Rect& window);
+/// The same over the whole screen, starting at `position`.
 Clip scrollOverScreen(Scope& scope, ScrollController& scroller, const Clip& content, Scrolling axis,
                       Point position = {});
 

@@ -50,7 +50,7 @@ void MainPanel::onbtninnerLoaded(const std::vector<Clip>& roots) {
     loadingCover_.unload();
     const Scrolling axis = layout_.vertical() ? Scrolling::Vertical : Scrolling::Horizontal;
     scrollOverScreen(scope_, scroller_, layout_.content(), axis, nav.btnScrollPosition);
-    addSettingBtn(scope_);
+    parentalQuestion_.offer();
 }
 
 void MainPanel::fillPlaylist() {

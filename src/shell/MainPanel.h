@@ -2,6 +2,7 @@
 
 #include "kit/ScrollController.h"
 #include "packs/App.h"
+#include "settings/ParentalQuestion.h"
 #include "shell/PanelLayout.h"
 
 namespace wt {
@@ -24,6 +25,7 @@ private:
 
     Scope& scope_;
     App& app_;
+    ParentalQuestion parentalQuestion_{scope_, app_};
     Clip loadingCover_;
     PanelLayout layout_;
     ScrollController scroller_{scope_};

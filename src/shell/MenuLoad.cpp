@@ -9,7 +9,7 @@ namespace wt {
 MenuLoad::MenuLoad(Scope& scope, App& app) : scope_(scope), app_(app) {
     app.nav.backfromPhonics = false;
     addScroll(scope);
-    addSettingBtn(scope);
+    parentalQuestion_.offer();
     app.nav.btn_name = "settingbutton";
     app.scope.on(
         "generalisedown", [&app] { app.scenes.goTo(scenes::toSharedSounds); }, "loadspecificCS");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packs/App.h"
+#include "settings/ParentalQuestion.h"
 
 namespace wt {
 
@@ -16,6 +17,7 @@ private:
 
     Scope& scope_;
     App& app_;
+    ParentalQuestion parentalQuestion_{scope_, app_};
 };
 
 } // namespace wt

@@ -5,6 +5,7 @@
 #include "gameASFiles/Games.h"
 #include "player/RhymeHost.h"
 #include "player/SongClassHost.h"
+#include "settings/SettingPanel.h"
 #include "shell/ButtonPage.h"
 #include "shell/CategoryStrip.h"
 #include "shell/MainPanel.h"
@@ -36,6 +37,7 @@ constexpr SceneRow rows[] = {
     {scenes::menuLoad, Normal, Music, show<MenuLoad>},
     {scenes::categoryStrip, Inherited, Music, show<CategoryStrip>},
     {scenes::mainPanel, Inherited, Music, show<MainPanel>},
+    {scenes::settings, Inherited, Unchanged, show<SettingPanel>},
     {scenes::pageMenu, Inherited, SilenceThenMusic, show<PageMenu>},
     {scenes::buttonPage, Normal, SilenceThenMusic, show<ButtonPage>},
     {scenes::activityWall, Normal, Silence, show<ActivityHost>},

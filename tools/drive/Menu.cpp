@@ -7,7 +7,8 @@ namespace {
 
 /// Instance or library names, the most pressing first: boxes, then pauses, then the screens themselves.
 constexpr std::string_view waysOut[] = {
-    "OkBtn", "addActCoverBg", "cancelBtn", "btndialogno", "longpopupclose", "btnResume", "btnhome", "btnBack",
+    "OkBtn",     "addActCoverBg", "cancelBtn", "btndialogno", "longpopupclose",
+    "btnResume", "btnhome",       "btnBack",   "backForfaq",  "backBtn1",
 };
 
 Clip wayOut(const Driver& driver) {
@@ -63,17 +64,19 @@ void awaitDownload(Driver& driver) {
         "the end of the download", [&] { return !driver.find("MainProcBar"); }, 120s);
 }
 
-void openFromMenu(Driver& driver, std::string_view openfile) {
+Clip fetchFromMenu(Driver& driver, std::string_view openfile) {
     awaitMainPanel(driver);
-    const Clip button = menuButton(driver, openfile);
+    Clip button = menuButton(driver, openfile);
     driver.scrollTo(button);
     if (button.child("downbtn").visible()) {
         driver.tap(button);
         awaitDownload(driver);
         if (button.child("downbtn").visible()) throw Stuck(fmt::format("the pack of {} did not arrive", openfile));
     }
-    driver.tap(button);
+    return button;
 }
+
+void openFromMenu(Driver& driver, std::string_view openfile) { driver.tap(fetchFromMenu(driver, openfile)); }
 
 void returnToMainPanel(Driver& driver) {
     for (const Millis end = driver.now() + 180s; !onMainPanel(driver); driver.tick(6)) {

@@ -19,7 +19,9 @@ void awaitMainPanel(Driver& driver);
 Clip menuButton(const Driver& driver, std::string_view openfile);
 /// Until the progress boxes are gone.
 void awaitDownload(Driver& driver);
-/// Scrolls to the button, fetches its pack if it shows a badge, and taps it.
+/// Scrolls to the button, and fetches its pack if it shows a badge.
+Clip fetchFromMenu(Driver& driver, std::string_view openfile);
+/// The same, and then taps it.
 void openFromMenu(Driver& driver, std::string_view openfile);
 /// From wherever the app is, by tapping whatever way out the screen offers.
 void returnToMainPanel(Driver& driver);

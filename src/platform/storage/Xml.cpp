@@ -62,6 +62,11 @@ const Xml* Xml::child(std::string_view childName) const {
     return found.empty() ? nullptr : found.front();
 }
 
+std::string Xml::childText(std::string_view childName) const {
+    const Xml* found = child(childName);
+    return found ? found->text : std::string();
+}
+
 std::vector<const Xml*> Xml::childrenNamed(std::string_view childName) const {
     std::vector<const Xml*> found;
     for (const Xml& element : children)

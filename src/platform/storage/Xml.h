@@ -21,6 +21,7 @@ struct Xml {
     std::string attribute(std::string_view attributeName) const;
     /// The first child of that name, or null.
     const Xml* child(std::string_view childName) const;
+    std::string childText(std::string_view childName) const;
     std::vector<const Xml*> childrenNamed(std::string_view childName) const;
 };
 

@@ -8,6 +8,7 @@ void declareEverything(Content& content) {
     splashRecipe(content);
     sharedSoundsRecipe(content);
     siteRecipe(content);
+    settingsRecipe(content);
     rhymesRecipe(content);
     activitiesRecipe(content);
     gamesRecipe(content);

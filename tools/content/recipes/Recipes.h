@@ -18,6 +18,7 @@ void libraryRecipe(Content& content);
 void splashRecipe(Content& content);
 void sharedSoundsRecipe(Content& content);
 void siteRecipe(Content& content);
+void settingsRecipe(Content& content);
 void rhymesRecipe(Content& content);
 void activitiesRecipe(Content& content);
 void gamesRecipe(Content& content);

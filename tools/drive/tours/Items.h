@@ -7,6 +7,7 @@ namespace wt::drive {
 
 using Items = std::vector<Item>;
 
+Items settingsTour(const Driver& driver);
 Items menuTour(const Driver& driver);
 Items rhymeTour(const Driver& driver);
 Items activityTour(const Driver& driver);

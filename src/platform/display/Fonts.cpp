@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <span>
+#include <utility>
 
 namespace wt {
 namespace {
@@ -138,8 +139,10 @@ Fonts::Layout Fonts::layOut(const std::string& text, const TextStyle& style, con
             for (const PangoGlyphInfo& glyph : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
                 const Point offset{glyph.geometry.x_offset * unit,
                                    glyph.geometry.y_offset * unit + baseline * style.size};
-                mark.path.append(engine_->outline(run.item->analysis.font, style.bold, glyph.glyph)
-                                     .transformed(Matrix::placing(pen + offset, scale, scale)));
+                const Path& outline = engine_->outline(run.item->analysis.font, style.bold, glyph.glyph);
+                // A mark a word: a long text is rasterised in tiles, and each traces only the marks that reach it.
+                if (outline.verbs().empty()) result.glyphs.add(std::exchange(mark, {.fill = mark.fill}));
+                mark.path.append(outline.transformed(Matrix::placing(pen + offset, scale, scale)));
                 pen.x += glyph.geometry.width * unit;
             }
             result.glyphs.add(std::move(mark));

@@ -51,8 +51,8 @@ Art progressBox() {
     box.add(Shape().box({-700, -800, 1400, 800}, ink.withAlpha(0.3)));
     box.add(panel({-380, -540, 760, 400}, purple));
     box.add(bobbing(mascot(130), 30)).at({-360, -520});
-    box.add(label(38, 640), "downloadingText1").at({-320, -502});
-    box.add(label(28, 640, darker(purple, 0.2)), "downloadingText2").at({-320, -436});
+    box.add(label(34, 600), "downloadingText1").at({-300, -512});
+    box.add(label(28, 640, darker(purple, 0.2)), "downloadingText2").at({-320, -426});
     box.add(Movie::of(Shape().box(bar.grown(5), lighter(purple, 0.5), 25)), "proBorder").at(barAt);
     box.add(Movie::of(Shape().box(bar, white, 20)), "procBg").at(barAt);
     box.add(Movie::of(Shape().box(bar, green, 20)), "mainProcBar").at(barAt);

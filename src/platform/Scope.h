@@ -36,6 +36,7 @@ public:
     void close() { endAll(true); }
     bool closed() const { return closed_; }
     /// Runs when the scope ends, before what was started earlier is ended. Cancelling the job runs it too.
+    /// An object that has a scope as a member, and whose action uses its other members, closes it in its destructor.
     Job onEnd(Action action);
     void cancel(std::string_view id);
 

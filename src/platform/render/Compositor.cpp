@@ -1,23 +1,31 @@
 #include "platform/render/Compositor.h"
 
+#include "platform/render/Painter.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/Warp.h"
+
+#include <cstring>
 
 namespace wt {
 namespace {
 
-constexpr Color stageColor = 0xFFFFFF;
 constexpr int tileSize = 256;
 /// In pixels. Anything larger that is being scaled or turned is cheaper to draw as vectors.
 constexpr double largestWarped = 800 * 800;
-constexpr std::size_t cacheBudget = 48 << 20;
+/// In pixels. The screen is drawn in bands that stay in the processor's cache from the first item to the last.
+constexpr int bandArea = 96 << 10;
+constexpr std::size_t cacheBudget = 32 << 20;
 
 /// Rounds a scale up to a few fixed steps, so that something that grows and shrinks reuses its bitmaps.
-double steppedScale(double scale) { return std::exp2(std::ceil(std::log2(scale) * 4) / 4); }
+double steppedScale(double scale) { return std::exp2(std::ceil(std::log2(scale) * 4 - 1e-6) / 4); }
 
-Color unpremultiplied(std::uint32_t pixel) {
-    const double alpha = (pixel >> 24) / 255.0;
-    return ColorTransform::multiplied(1 / alpha).apply({pixel & 0xFFFFFF, alpha});
+/// The scale of the bitmap that a changing item is warped from; nothing when it is to be drawn as vectors.
+std::optional<Matrix> warpScale(const DrawItem& item) {
+    const Matrix& m = item.matrix;
+    const Matrix upright = Matrix::scaling(steppedScale(std::hypot(m.a, m.b)), steppedScale(std::hypot(m.c, m.d)));
+    const Rect size = upright.apply(*item.drawing->bounds()).grown(2);
+    const bool fits = size.width * size.height <= largestWarped && std::abs(size.x) + std::abs(size.y) < 1e6;
+    return fits ? std::optional(upright) : std::nullopt;
 }
 
 } // namespace
@@ -31,39 +39,24 @@ public:
         cairo_translate(cairo_.get(), -place.left, -place.top);
     }
 
-    void fill(const PixelRect& area, Color color) {
-        setSource(cairo_.get(), color);
-        cairo_rectangle(cairo_.get(), area.left, area.top, area.width(), area.height());
-        cairo_fill(cairo_.get());
-    }
-
     void draw(const DrawItem& item, const PixelRect& area) {
         item.mask ? drawMasked(item, area) : drawPlain(item, area);
     }
 
-    /// Whether the item hides all that is beneath it in the area. Only the common case is seen: a backdrop.
-    static bool hides(const DrawItem& item, const PixelRect& area) {
-        const Mark& bottom = item.drawing->marks().front();
-        const auto solid = [](const Gradient::Stop& stop) { return stop.color.alpha == 1; };
-        if (item.box.intersected(area) != area || item.alpha < 1 || item.mask || !item.matrix.upright()) return false;
-        return bottom.filled() && bottom.crops.empty() && bottom.path.isUprightRectangle() &&
-               (bottom.gradient ? std::ranges::all_of(bottom.gradient->stops, solid) : bottom.fill->alpha == 1) &&
-               item.matrix.apply(bottom.path.bounds()).intersected(area.toRect()) == area.toRect();
+    /// To white.
+    void clear(const PixelRect& area) {
+        for (int y = area.top; y < area.bottom; ++y)
+            std::memset(bitmap_.row(y) + area.left, 0xFF, area.width() * sizeof(std::uint32_t));
     }
 
 private:
     void drawPlain(const DrawItem& item, const PixelRect& area) {
         if (item.steady) return drawTiles(item, area);
-        const Matrix& m = item.matrix;
-        const Matrix upright = Matrix::scaling(steppedScale(std::hypot(m.a, m.b)), steppedScale(std::hypot(m.c, m.d)));
-        const Rect size = upright.apply(*item.drawing->bounds()).grown(2);
-        if (size.width * size.height > largestWarped || std::abs(size.x) + std::abs(size.y) > 1e6)
-            return drawVectors(item, area);
-
-        const PixelRect box = PixelRect::enclosing(size);
-        const Raster& raster = cache_.get(item.drawing, upright, item.color, box);
-        if (!raster.surface) return;
-        const Matrix toBitmap = Matrix::translation(place_.toRect().topLeft() * -1) * m * upright.inverse() *
+        const auto upright = warpScale(item);
+        if (!upright) return drawVectors(item, area);
+        const PixelRect box = PixelRect::enclosing(upright->apply(*item.drawing->bounds()).grown(2));
+        const Raster& raster = cache_.get(item.drawing, *upright, item.color, box, Raster::Form::Bitmap);
+        const Matrix toBitmap = Matrix::translation(place_.toRect().topLeft() * -1) * item.matrix * upright->inverse() *
                                 Matrix::translation(box.toRect().topLeft());
         warp(raster.bitmap, toBitmap, item.alpha, bitmap_, area.moved(-place_.left, -place_.top));
     }
@@ -79,14 +72,10 @@ private:
         for (int y = wanted.top - (wanted.top - whole.top) % step; y < wanted.bottom; y += step) {
             for (int x = wanted.left - (wanted.left - whole.left) % step; x < wanted.right; x += step) {
                 const PixelRect tile = PixelRect{x, y, x + step, y + step}.intersected(whole);
-                const Raster& raster = cache_.get(item.drawing, linear, item.color, tile);
-                const PixelRect onScreen = tile.moved(origin.left, origin.top), part = onScreen.intersected(area);
-                if (raster.surface) {
-                    blend(raster.surface.get(), onScreen, part, item.alpha);
-                } else if (raster.plainPixel != 0) {
-                    const Color color = unpremultiplied(raster.plainPixel);
-                    fill(part, color.withAlpha(color.alpha * item.alpha));
-                }
+                const PixelRect inBitmap = tile.moved(origin.left - place_.left, origin.top - place_.top);
+                cache_.get(item.drawing, linear, item.color, tile, Raster::Form::Runs)
+                    .runs.draw(bitmap_, inBitmap.left, inBitmap.top,
+                               inBitmap.intersected(area.moved(-place_.left, -place_.top)), item.alpha);
             }
         }
     }
@@ -109,7 +98,10 @@ private:
             cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_IN);
             cairo_paint(cairo);
         }
-        blend(cairo_get_target(cairo), area, area, 1);
+        within(area, [&] {
+            cairo_set_source_surface(cairo_.get(), cairo_get_target(cairo), area.left, area.top);
+            cairo_paint(cairo_.get());
+        });
     }
 
     static void paintOutlines(cairo_t* cairo, const Drawing& drawing, const Matrix& matrix) {
@@ -121,13 +113,6 @@ private:
             opaque.add(std::move(mark));
         }
         paintDrawing(cairo, opaque, matrix);
-    }
-
-    void blend(cairo_surface_t* surface, const PixelRect& place, const PixelRect& area, double alpha) {
-        within(area, [&] {
-            cairo_set_source_surface(cairo_.get(), surface, place.left, place.top);
-            cairo_paint_with_alpha(cairo_.get(), alpha);
-        });
     }
 
     template <class Paint> void within(const PixelRect& area, Paint paint) {
@@ -159,11 +144,17 @@ std::vector<PixelRect> Compositor::draw(const Node& root, long tick) {
 
     Canvas canvas(picture_, screen, *cache_);
     for (const PixelRect& area : changed) {
-        const auto backdrop = std::find_if(shown_.rbegin(), shown_.rend(),
-                                           [&](const DrawItem& item) { return Canvas::hides(item, area); });
-        if (backdrop == shown_.rend()) canvas.fill(area, stageColor);
-        for (auto item = backdrop == shown_.rend() ? shown_.begin() : backdrop.base() - 1; item != shown_.end(); ++item)
-            if (const PixelRect part = item->box.intersected(area); !part.empty()) canvas.draw(*item, part);
+        // Outlines would have to be traced again for every band.
+        const bool vectors = std::ranges::any_of(shown_, [&](const DrawItem& item) {
+            return (item.mask || (!item.steady && !warpScale(item))) && !item.box.intersected(area).empty();
+        });
+        const int rows = vectors ? area.height() : std::max(1, bandArea / area.width());
+        for (int top = area.top; top < area.bottom; top += rows) {
+            const PixelRect band{area.left, top, area.right, std::min(top + rows, area.bottom)};
+            canvas.clear(band);
+            for (const DrawItem& item : shown_)
+                if (const PixelRect part = item.box.intersected(band); !part.empty()) canvas.draw(item, part);
+        }
     }
     cache_->trim();
     return changed;

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "platform/render/Painter.h"
+#include "platform/art/Drawing.h"
+#include "platform/render/Runs.h"
 
 #include <list>
 #include <unordered_map>
 
 namespace wt {
 
-/// A rectangle of a drawing as pixels. Flat art has many that are one colour throughout, and those keep no bitmap.
+/// A rectangle of a drawing as pixels, in one of two forms.
 struct Raster {
-    Bitmap bitmap;
-    Surface surface; ///< on `bitmap`; null when the raster is plain
-    std::uint32_t plainPixel = 0;
+    enum class Form { Runs, Bitmap };
+    Runs runs;     ///< for drawing as it is
+    Bitmap bitmap; ///< for warping
 };
 
 /// Rasterised drawings, within a budget of bytes; what has not been used for longest goes first.
@@ -21,7 +22,7 @@ public:
 
     /// The `area` of the drawing mapped by `linear`. The reference lasts until the next `trim`.
     const Raster& get(const DrawingRef& drawing, const Matrix& linear, const ColorTransform& color,
-                      const PixelRect& area);
+                      const PixelRect& area, Raster::Form form);
     /// Also drops the rasters of art that has been unloaded.
     void trim();
 
@@ -31,7 +32,9 @@ private:
         std::weak_ptr<const Drawing> drawing;
         Raster raster;
 
-        std::size_t bytes() const { return sizeof(Entry) + raster.bitmap.pixels.size() * sizeof(std::uint32_t); }
+        std::size_t bytes() const {
+            return sizeof(Entry) + raster.runs.bytes() + raster.bitmap.pixels.size() * sizeof(std::uint32_t);
+        }
     };
     std::list<Entry>::iterator drop(std::list<Entry>::iterator entry);
 

@@ -38,6 +38,11 @@ void warp(const Bitmap& source, const Matrix& matrix, double alpha, Bitmap& targ
     const std::int64_t du = fixed(back.a), dv = fixed(back.b), stride = source.width;
     const auto opacity = unsigned(alpha * 256);
     const std::uint32_t* texels = source.pixels.data();
+    // A turned walk through the source defeats the processor's own prefetching.
+    const PixelRect needed =
+        PixelRect::enclosing(back.apply(area.toRect())).intersected({0, 0, source.width, source.height});
+    for (int y = needed.top; y < needed.bottom; ++y)
+        for (int x = needed.left; x < needed.right; x += 16) __builtin_prefetch(source.row(y) + x, 0, 2);
 
     for (int y = area.top; y < area.bottom; ++y) {
         // Measured from the left edge of the target, so that the result does not depend on the area.

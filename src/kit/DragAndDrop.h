@@ -33,6 +33,7 @@ public:
     };
 
     DragAndDrop(Scope& parent, Options options) : scope_(parent), options_(std::move(options)) {}
+    ~DragAndDrop() { scope_.close(); }
 
     void arm(const Clip& piece);
     void disarm(const Clip& piece);

@@ -9,6 +9,7 @@ namespace wt {
 class ScrollController {
 public:
     explicit ScrollController(Scope& parent) : scope_(parent), attached_(scope_), touch_(attached_) {}
+    ~ScrollController() { scope_.close(); }
 
     bool horizontalScrollingEnabled = true;
     bool verticalScrollingEnabled = true;

@@ -31,6 +31,9 @@ public:
     /// start$end$line$ for every line, with a pause line at the end.
     std::string timedLyrics() const;
 
+    /// The semitones by which it is moved from the written key to suit the voice.
+    int transposition() const;
+
     Audio recording() const;
     Audio voiceAlone() const;
     /// Without voice, introduction or ending; it joins up with itself, and is quiet enough to talk over.
@@ -50,7 +53,6 @@ private:
     void read(const std::string& line, std::vector<std::pair<std::string, std::string>>& tunes);
     void addLine(std::string_view words, std::string_view tune);
     double at(double beat) const { return beat * 60 / tempo_; }
-    int transposition() const;
     std::vector<BandNote> arrangement(bool underVoice) const;
 
     std::string title_;

@@ -1,6 +1,15 @@
 #include "activities/Family.h"
 
 namespace wt {
+namespace {
+
+// Rules build lists of this many names; no art has more things than this to finish.
+constexpr int largestNumber = 1000;
+
+} // namespace
+
+Family::Family(Scope& scope, Clip root, int number)
+    : scope_(scope), root_(std::move(root)), number_(std::clamp(number, 0, largestNumber)) {}
 
 void Family::runEnding(const Ending& ending) {
     if (std::exchange(ending_, true)) return;

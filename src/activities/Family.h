@@ -25,7 +25,7 @@ using Ending = std::vector<EndStep>;
 /// What one run of an activity gets from its host. A rule of play asks this, and never which family it is in.
 class Family {
 public:
-    Family(Scope& scope, Clip root, int number) : scope_(scope), root_(std::move(root)), number_(number) {}
+    Family(Scope& scope, Clip root, int number);
     Family(const Family&) = delete;
     Family& operator=(const Family&) = delete;
     virtual ~Family() = default;

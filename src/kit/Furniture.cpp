@@ -72,6 +72,12 @@ Clip addMenuAndReplayButton(Scope& scope) {
     return showAt(scope, "finishVw", 0.25, screenCentre(scope));
 }
 
+void addBacking(Scope& scope) {
+    const Clip backing = scope.create("loadingCover");
+    stretchOverScreen(scope, backing);
+    scope.baseLayer().add(backing);
+}
+
 void addScroll(Scope& scope) {
     coverScreen(scope, scope.show("main_bg"));
     const Clip cloudstar = scope.show("cloudAndStar");

@@ -19,6 +19,8 @@ Clip addCover(Scope& scope);
 Clip addbgcover(Scope& scope);
 /// Over a cover of its own. Its children are `btnreplay` and `btnhome`.
 Clip addMenuAndReplayButton(Scope& scope);
+/// A plain sky beneath everything, for a host that has nothing to show between two items: a white flash would startle.
+void addBacking(Scope& scope);
 /// The background of the menus: `main_bg` and `cloudAndStar`.
 void addScroll(Scope& scope);
 

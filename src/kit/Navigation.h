@@ -52,6 +52,8 @@ struct Navigation {
     Point phonScrollPos;
     bool freePhonicsBtn = false;
     bool backfromPhonics = false;
+    int mainSongPos = 0; ///< the current item's position in the phonics list
+    int framenum = 0;    ///< its letter; A is 1
 
     /// The activity wall and its runs.
     bool inActivities() const { return btn_name == "activities" || rhyme_name == "AllFree_1"; }

@@ -23,10 +23,9 @@ bool SongRun::start(SongKind kind, const Clip& root, const SongEntry& song, Acti
 
 void SongRun::addSoundCompleteEvent(SongKind kind) {
     const SongEntry& song = player_->_lyricsClass.song();
-    if (kind == SongKind::Rhyme && song.plays != 1)
-        scope_.on("addSoundChannel", [this] { watchVocal(); });
-    else if (kind != SongKind::Rhyme || song.type == "CONTINUE")
-        watchVocal();
+    // A play that a repeat replaces is stopped, and never completes.
+    if (kind != SongKind::Profession) scope_.on("addSoundChannel", [this] { watchVocal(); });
+    if (kind != SongKind::Rhyme || (song.plays == 1 && song.type == "CONTINUE")) watchVocal();
 }
 
 void SongRun::watchVocal() {

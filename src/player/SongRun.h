@@ -8,8 +8,8 @@ namespace wt {
 
 enum class SongKind {
     Rhyme,      ///< ends after its last play; a "BUTTON" rhyme that plays once loops instead
-    Phonics,    ///< ends with the first play of its vocal
-    Profession, ///< the same, and never shows the page buttons
+    Phonics,    ///< ends when a play of its vocal first completes
+    Profession, ///< ends with the first play of its vocal, and never shows the page buttons
 };
 
 /// The run of one song on art that is already on the stage: its player, and the watch for its end. All of it stops

@@ -1,6 +1,5 @@
 #include "shell/PageMenu.h"
 
-#include "kit/Fit.h"
 #include "kit/Furniture.h"
 #include "kit/Loading.h"
 #include "shell/MenuCatalogue.h"
@@ -21,7 +20,8 @@ void PageMenu::onScrollButtonLoaded(const Clip& root) {
     scope_.stage().add(root);
     scroll_.innerContScrollPos = phonics ? nav.phonScrollPos : nav.scrollActivity;
     // The phonics menu also holds the art of its pop-up, which is no page.
-    if (!scroll_.initScroll(root, root.childCount() - phonics, nav.currPage, nav.btn_name)) return gotoHomeFromScroll();
+    const int _pages = root.childCount() - phonics;
+    if (!scroll_.initScroll(root, _pages, nav.currPage, nav.btn_name)) return gotoHomeFromScroll();
     if (nav.btn_name == "nr" || nav.btn_name == "animalsongs") {
         addFeel(scope_, scroll_.nextBtn);
         addFeel(scope_, scroll_.prevBtn);
@@ -30,13 +30,26 @@ void PageMenu::onScrollButtonLoaded(const Clip& root) {
     const Clip backBtn = addBackButton(scope_);
     addEffect(scope_, backBtn);
     scope_.onTap(backBtn, [this] { gotoHomeFromScroll(); });
-    if (phonics) addPhonicsForeground();
+    if (phonics) phonicsPage_.emplace(scope_, app_, scroll_, root, _pages - 1, backBtn);
+    if (nav.btn_name == "activities") showActivityPageButtons(_pages - 1);
 }
 
-void PageMenu::addPhonicsForeground() {
-    const Clip strip = scope_.show("phonForeground");
-    scalingwidth(scope_, strip, 1);
-    strip.setY(scope_.H() + (isWide(scope_) ? 0.25 * strip.height() : 0));
+void PageMenu::showActivityPageButtons(int ranges) {
+    constexpr int slotsPerRange = 11;
+    const std::vector<Clip>& buttons = scroll_.getBtnArr();
+    for (int slot = 0; slot < std::min(ranges * slotsPerRange, int(buttons.size())); ++slot) {
+        buttons[slot].setVisible(slot > 0);
+        addFeel(scope_, buttons[slot]);
+        scope_.onTap(buttons[slot], [this, name = buttons[slot].name()] { _btnClicked2(name); });
+    }
+}
+
+void PageMenu::_btnClicked2(const std::string& category) {
+    Navigation& nav = app_.nav;
+    nav.scrollActivity = scroll_.stripPosition();
+    nav.currPage = scroll_.getPage();
+    nav.rhyme_name = category;
+    app_.scenes.goTo(scenes::activityWall);
 }
 
 void PageMenu::gotoHomeFromScroll() {

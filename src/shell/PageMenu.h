@@ -1,7 +1,6 @@
 #pragma once
 
-#include "kit/ScrollManageDocClass.h"
-#include "packs/App.h"
+#include "activities/phonics/PhonicsPage.h"
 
 namespace wt {
 
@@ -12,12 +11,14 @@ public:
 
 private:
     void onScrollButtonLoaded(const Clip& root);
-    void addPhonicsForeground();
+    void showActivityPageButtons(int ranges);
+    void _btnClicked2(const std::string& category);
     void gotoHomeFromScroll();
 
     Scope& scope_;
     App& app_;
     ScrollManageDocClass scroll_{scope_};
+    std::optional<PhonicsPage> phonicsPage_;
 };
 
 } // namespace wt

@@ -1,6 +1,7 @@
 #include "shell/SceneTable.h"
 
 #include "activities/GameHost.h"
+#include "activities/phonics/PhonicsPlaylist.h"
 #include "activities/wall/ActivityHost.h"
 #include "gameASFiles/Games.h"
 #include "player/RhymeHost.h"
@@ -41,6 +42,7 @@ constexpr SceneRow rows[] = {
     {scenes::pageMenu, Inherited, SilenceThenMusic, show<PageMenu>},
     {scenes::buttonPage, Normal, SilenceThenMusic, show<ButtonPage>},
     {scenes::activityWall, Normal, Silence, show<ActivityHost>},
+    {scenes::phonics, KeepAwake, Silence, show<PhonicsPlaylist>},
     {scenes::game, KeepAwake, Silence, show<GameHost, makeGame>},
 
     {scenes::rhyme, KeepAwake, Silence, host<RhymeHost, bespokeRhymes>},

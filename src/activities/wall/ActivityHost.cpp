@@ -15,11 +15,7 @@ ActivityHost::ActivityHost(Scope& scope, App& app) : scope_(scope), app_(app) {
     }
     app.downloads.actNew = true;
     scope.onEnd([&app] { app.downloads.actNew = false; });
-
-    // Between two activities there is nothing else to see, and a white flash would startle.
-    const Clip backing = scope.create("loadingCover");
-    stretchOverScreen(scope, backing);
-    scope.baseLayer().add(backing);
+    addBacking(scope);
 
     const auto key = split(nav.rhyme_name, "_");
     category_ = key.size() > 1 ? toInt(key[1]).value_or(0) : 0;

@@ -6,12 +6,6 @@
 #include "platform/core/Strings.h"
 
 namespace wt {
-namespace {
-
-// Rules build lists of this many names; no art has more things than this to finish.
-constexpr int largestNumber = 1000;
-
-} // namespace
 
 std::vector<std::string> ActivityRow::missingFiles(const Files& files) const {
     std::vector<std::string> missing;
@@ -28,8 +22,7 @@ std::vector<ActivityRow> activitiesOfCategory(Scope& scope, int category) {
         " AND relation.Category_Id = Category_Info.Category_Id AND Category_Info.Category_Id = ?";
     std::vector<ActivityRow> rows;
     for (const auto& row : openActivitiesDatabase(scope).select(sql, {std::to_string(category)}))
-        rows.push_back({row["SwfName"], row["ClassName"],
-                        std::min(toInt(row["ActivityNum"]).value_or(0), largestNumber), row["BgName"],
+        rows.push_back({row["SwfName"], row["ClassName"], toInt(row["ActivityNum"]).value_or(0), row["BgName"],
                         row["VictoryNum"], row["HandExp"], row["StarNum"], row["Instruction"], row["RightSound"],
                         row["WrongSound"], row["FinalSound"], row["EndStarSound"], row["CSDone"] == "true"});
     return rows;

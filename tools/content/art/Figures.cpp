@@ -1,6 +1,7 @@
 #include "content/art/Figures.h"
 
 #include "content/Sources.h"
+#include "content/art/OwnFigures.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Fonts.h"
 #include "platform/storage/Xml.h"
@@ -93,9 +94,10 @@ Fonts::Layout layOut(std::string_view text, const TextStyle& style, const std::v
 
 } // namespace
 
-bool hasFigure(std::string_view name) { return figureSet()["icons"].contains(name); }
+bool hasFigure(std::string_view name) { return findOwnFigure(name) || figureSet()["icons"].contains(name); }
 
 Shape figure(std::string_view name, double size) {
+    if (const DrawFigure draw = findOwnFigure(name)) return draw().fitted(Rect::around({}, size, size));
     if (!hasFigure(name)) throw std::runtime_error("there is no figure called \"" + std::string(name) + "\"");
     const std::string body = figureSet()["icons"][std::string(name)]["body"];
     return SvgReader().read(Xml::parse("<svg>" + body + "</svg>").value()).fitted(Rect::around({}, size, size));
@@ -103,6 +105,11 @@ Shape figure(std::string_view name, double size) {
 
 Shape lettering(std::string_view text, double size, Color color) {
     return Shape(layOut(text, {.size = size, .color = color, .bold = true, .align = Align::Centre}).glyphs).centred();
+}
+
+Shape highlightedLettering(std::string_view text, double size, Color color, std::size_t index, Color highlight) {
+    return Shape(layOut(text, {.size = size, .color = color, .bold = true}, {{index, index + 1, highlight}}).glyphs)
+        .centred();
 }
 
 Shape rainbowLettering(std::string_view text, double size) {

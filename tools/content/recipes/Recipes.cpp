@@ -10,6 +10,7 @@ void declareEverything(Content& content) {
     siteRecipe(content);
     settingsRecipe(content);
     rhymesRecipe(content);
+    phonicsRecipe(content);
     activitiesRecipe(content);
     gamesRecipe(content);
 

@@ -21,6 +21,7 @@ void siteRecipe(Content& content);
 void settingsRecipe(Content& content);
 void rhymesRecipe(Content& content);
 void activitiesRecipe(Content& content);
+void phonicsRecipe(Content& content);
 void gamesRecipe(Content& content);
 void menuRecipe(Content& content);
 

@@ -10,6 +10,7 @@ std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
     };
     add(menuTour(driver));
     add(rhymeTour(driver));
+    add(phonicsTour(driver));
     add(activityTour(driver));
     add(settingsTour(driver));
     return items;

@@ -10,6 +10,7 @@ using Items = std::vector<Item>;
 Items settingsTour(const Driver& driver);
 Items menuTour(const Driver& driver);
 Items rhymeTour(const Driver& driver);
+Items phonicsTour(const Driver& driver);
 Items activityTour(const Driver& driver);
 
 } // namespace wt::drive

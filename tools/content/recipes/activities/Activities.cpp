@@ -21,12 +21,6 @@ Activities allActivities() {
 Place wallFile(const std::string& name) { return inApp("AllButtons/Activity_DATA/" + name); }
 std::string backgroundOf(const Activity& activity) { return numbered("background", int(activity.scenery)); }
 
-/// "Put it together!" is in the file "Put_it_together".
-std::string fileOfWords(std::string words) {
-    std::erase_if(words, [](char c) { return c != ' ' && !std::isalnum(static_cast<unsigned char>(c)); });
-    return join(split(words, " "), "_");
-}
-
 Art icons(const Activities& activities) {
     constexpr Rect box{0, 0, 240, 200};
     Movie sheet;
@@ -123,6 +117,11 @@ void fillDatabase(Database& db, const Activities& activities) {
 
 } // namespace
 
+std::string fileOfWords(std::string words) {
+    std::erase_if(words, [](char c) { return c != ' ' && !std::isalnum(static_cast<unsigned char>(c)); });
+    return join(split(words, " "), "_");
+}
+
 Movie playArea(int frames) { return Movie(frames).extent(playBox); }
 
 void markHandPath(Movie& area, Point start, Point end) {
@@ -166,6 +165,7 @@ void activitiesRecipe(Content& content) {
     content.art(wallFile("loadingScreen"), loadingScreen);
     content.art(inLibrary("addActCoverBg"), offlineNotice);
     content.art(inLibrary("btnSkip"), [] { return Movie::of(roundButton(Sign::Skip, green)); });
+    addActivitiesPage(content);
     content.menuButton(
         {.section = Section::Learning,
          .target = "1-LoadActivityHome",

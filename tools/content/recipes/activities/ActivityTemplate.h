@@ -46,6 +46,13 @@ void markHandPath(Movie& area, Point start, Point end = {});
 /// The star, badge and confetti that end an activity. It measures 200 units on frame 1, and its origin is its centre.
 Movie victoryAnimation(int frames = 56);
 
+/// "Put it together!" is in the file "Put_it_together".
+std::string fileOfWords(std::string words);
+
+/// The one page of a page menu, 800 high. A wide screen shows only its top 730 units.
+Movie menuStrip(const Movie& buttons, double width, std::string_view title);
+void addActivitiesPage(Content& content);
+
 // A function a type.
 Activities jigsawActivities();
 

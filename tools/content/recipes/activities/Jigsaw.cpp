@@ -1,6 +1,7 @@
 #include "content/art/Jigsaw.h"
 #include "content/recipes/activities/ActivityTemplate.h"
 #include "content/recipes/activities/JigsawBoard.h"
+#include "content/recipes/phonics/PhonicsTemplate.h"
 
 namespace wt::content {
 
@@ -95,6 +96,26 @@ Activities jigsawActivities() {
                               .mainAct = mainAct});
     }
     return activities;
+}
+
+PhonicsPlay jigsawPhonics(const PhonicsItem& item) {
+    const auto area = [item] {
+        // This type is fitted by its width alone: the area is high enough for 4:3, and 20:9 shows its lowest 530 units.
+        Movie bg = phonicsArea(item, {0, 0, 1380, 900}, {690, 424});
+        Movie board;
+        const auto [from, to] = addJigsaw(board, {130, 400, 1120, 490}, Rect::around({690, 680}, 440, 360),
+                                          item.scenery, item.subject.draw(100), {.growWhenHeld = false});
+        addStar(board);
+        addDragHint(board, from, to);
+        bg.add(board, "object1");
+        return bg;
+    };
+    return {.number = JigsawLook().pieces,
+            .instruction = fmt::format("Put the {} together!", item.subject.word),
+            .slots = {item.subject.word},
+            .words = {item.subject.word},
+            .areaName = "bg",
+            .area = area};
 }
 
 } // namespace wt::content

@@ -17,6 +17,12 @@ struct MenuItem {
     bool disabled() const { return openfile == "clickDisabled"; }
 };
 
+/// An item of the professions panel.
+struct PanelItem {
+    std::string name;
+    std::string pack;
+};
+
 /// What one screen hands to the next. None of it is stored.
 struct Navigation {
     std::string btn_name;      ///< the context: "free", "ABC", "phonics", "activities", "stories", ...
@@ -45,6 +51,10 @@ struct Navigation {
     Xml myXML; ///< "RhymeData.xml"
 
     bool boolChck = false; ///< the last "Yes" or "No" picked in any run of the questionnaire was "Yes"
+
+    std::optional<PanelItem> pickedProfession; ///< from the tap on the panel until its screen opens
+    bool allowSound = false;                   ///< the story is read aloud
+    bool story_Replay = false;                 ///< the next options screen is passed over
 
     // Page menus.
     int currPage = 0;

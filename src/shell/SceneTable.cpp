@@ -6,6 +6,9 @@
 #include "gameASFiles/Games.h"
 #include "player/RhymeHost.h"
 #include "player/SongClassHost.h"
+#include "player/professions/ProfessionItem.h"
+#include "player/professions/ProfessionPanel.h"
+#include "player/stories/StoryHost.h"
 #include "settings/SettingPanel.h"
 #include "shell/ButtonPage.h"
 #include "shell/CategoryStrip.h"
@@ -47,6 +50,12 @@ constexpr SceneRow rows[] = {
 
     {scenes::rhyme, KeepAwake, Silence, host<RhymeHost, bespokeRhymes>},
     {scenes::songClass, KeepAwake, Silence, host<SongClassHost, songClasses>},
+    {scenes::professionPanel, Inherited, Silence, show<ProfessionPanel>},
+    {scenes::professionActivity, Inherited, Silence, show<ProfessionItem>},
+    {scenes::professionSong}, // the item's screen stays up
+    {.where = scenes::storyContext, .script = enterStoryContext},
+    {scenes::storyOptions, Inherited, Silence, show<StoryOptions>},
+    {scenes::story, KeepAwake, Silence, show<StoryScreen>},
 
     {.where = scenes::toSongClass, .idle = KeepAwake, .script = [](App& app) { app.scenes.goTo(scenes::songClass); }},
     {.where = scenes::toSharedSounds, .script = [](App& app) { app.scenes.goTo(scenes::sharedSounds); }},

@@ -10,6 +10,8 @@ void declareEverything(Content& content) {
     siteRecipe(content);
     settingsRecipe(content);
     rhymesRecipe(content);
+    storiesRecipe(content);
+    professionsRecipe(content);
     phonicsRecipe(content);
     activitiesRecipe(content);
     gamesRecipe(content);

@@ -10,6 +10,8 @@ std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
     };
     add(menuTour(driver));
     add(rhymeTour(driver));
+    add(storyTour(driver));
+    add(professionTour(driver));
     add(phonicsTour(driver));
     add(activityTour(driver));
     add(settingsTour(driver));

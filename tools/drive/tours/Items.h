@@ -10,6 +10,8 @@ using Items = std::vector<Item>;
 Items settingsTour(const Driver& driver);
 Items menuTour(const Driver& driver);
 Items rhymeTour(const Driver& driver);
+Items storyTour(const Driver& driver);
+Items professionTour(const Driver& driver);
 Items phonicsTour(const Driver& driver);
 Items activityTour(const Driver& driver);
 

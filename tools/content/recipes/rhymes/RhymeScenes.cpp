@@ -17,7 +17,7 @@ constexpr const char *giggle = "laugh/Giggle", *boing = "boing/Boing", *sparkle 
                      *meow = "animals/Cat", *quack = "birds/Duck", *tweet = "birds/Tweet", *chime = "instruments/Chime";
 
 Scene& withBird(Scene& scene) {
-    return scene.tagged(crossing(figure("bird", 115), tweet, "_RUNN", 1250), "_INNER", {sceneBox.x, -200});
+    return scene.tagged(crossing(figure("dove", 125), tweet, "_RUNN", 1250), "_INNER", {sceneBox.x, -200});
 }
 
 } // namespace
@@ -96,7 +96,7 @@ Scenes lamb() {
 
 Scenes spider() {
     const Shape spider = prop::spider(190);
-    const auto byTheSpout = [] { return Scene(Meadow).decor(prop::spoutWall(), {-190, -5}); };
+    const auto byTheSpout = [] { return Scene(Forest).decor(prop::spoutWall(), {-190, -5}); };
     const auto climbing = [&] {
         return byTheSpout().tagged(traveller(spider, giggle, {0, -300}, 150), "_INNER", {-40, 150});
     };
@@ -206,8 +206,8 @@ Scenes mulberry() {
 Scenes rain() {
     const auto shower = [](Scenery scenery) {
         return Scene(scenery)
-            .decor(prop::puddle(360), {230, 205})
-            .tagged(onlySound(prop::rainCloud(380, 290), splash), "_OS", {230, -150});
+            .decor(prop::puddle(360), {290, 205})
+            .tagged(onlySound(prop::rainCloud(400, 290), splash), "_OS", {290, -160});
     };
     const Shape umbrella = figure("umbrella", 250);
     return {

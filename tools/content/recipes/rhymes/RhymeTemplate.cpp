@@ -27,8 +27,8 @@ Movie tappableFigure(const Shape& shape, const std::string& sharedSound, Gesture
     return tappable(figure, shape.bounds().height, kind, sharedSound);
 }
 
-Scene::Scene(Scenery scenery) : dark_(scenery == Scenery::Night || scenery == Scenery::Space) {
-    layer_.add(backdrop(scenery));
+Scene::Scene(Scenery scenery, const Rect& box) : dark_(scenery == Scenery::Night || scenery == Scenery::Space) {
+    layer_.add(backdrop(scenery, box));
 }
 
 Scene& Scene::decor(const Art& art, Point at) {

@@ -23,7 +23,7 @@ inline Point onGround(const Shape& shape, double x, double ground = groundLine) 
 /// `sceneBox`, since the layer is fitted by its size.
 class Scene {
 public:
-    explicit Scene(Scenery scenery);
+    explicit Scene(Scenery scenery, const Rect& box = sceneBox);
 
     Scene& decor(const Art& art, Point at);
     /// A figure that answers a tap.

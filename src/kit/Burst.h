@@ -19,6 +19,7 @@ public:
     Burst& operator=(const Burst&) = delete;
 
     const Clip& clip() const { return animation_; }
+    bool playing() const { return shown_.visible(); }
     /// From the start, also if it is still playing.
     void play() const {
         shown_.show();

@@ -19,6 +19,7 @@ public:
 
     void hideHint() const override { scope().stage().child("handTutorial").hide(); }
     void burstStar(Point onStage) const override { star_.playAt(onStage); }
+    bool starPlaying() const { return star_.playing(); }
 
 private:
     File endSound() const override { return praise_; }

@@ -15,6 +15,7 @@ Activities allActivities() {
     Activities all;
     const auto add = [&](const Activities& some) { all.insert(all.end(), some.begin(), some.end()); };
     add(jigsawActivities());
+    add(tapAndGestureActivities());
     return all;
 }
 
@@ -143,6 +144,7 @@ void activitiesRecipe(Content& content) {
     const Activities activities = allActivities();
     content.pack({"NewActivities_Purchase", "Activities", "The activities that have been played."});
     addSharedFiles(content);
+    tapAndGestureSounds(content);
 
     std::set<Scenery> backgrounds;
     for (const Activity& activity : activities) {

@@ -56,4 +56,8 @@ void addActivitiesPage(Content& content);
 // A function a type.
 Activities jigsawActivities();
 
+/// All the types that are declared in TapBoards.h.
+Activities tapAndGestureActivities();
+void tapAndGestureSounds(Content& content);
+
 } // namespace wt::content

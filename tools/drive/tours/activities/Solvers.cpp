@@ -4,7 +4,12 @@ namespace wt::drive {
 
 Solver solverFor(std::string_view className) {
     constexpr std::pair<std::string_view, Solver> solvers[] = {
-        {"DragDrop", solveJigsaw},
+        {"DragDrop", solveJigsaw},         {"WhackAMole", solveWhack},       {"OddOneOut", solveOddOne},
+        {"CountObjects", solveCounting},   {"MatchObjects", solvePairs},     {"CubicPuzzle", solveTiles},
+        {"FindGivenObject", solveInOrder}, {"FindObjToPlay", solveInOrder},  {"SequenceTap", solveInOrder},
+        {"TapToPlay", solvePlayOnTap},     {"TapToProgress", solveProgress}, {"TapMovingObjects", solveMovingTargets},
+        {"DotToDot", solveDots},           {"TraceTheLine", solveTracing},   {"BrushThrough", solveRubbing},
+        {"DragToPlay", solveRubbing},      {"Colouring", solveColouring},
     };
     if (className.ends_with("_Act")) className.remove_suffix(4);
     for (const auto& [name, solver] : solvers)

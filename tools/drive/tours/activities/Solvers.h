@@ -23,4 +23,18 @@ Solver solverFor(std::string_view className);
 
 void solveJigsaw(const Playing& activity);
 
+void solveWhack(const Playing& activity);
+void solveOddOne(const Playing& activity);
+void solveCounting(const Playing& activity);
+void solvePairs(const Playing& activity);
+void solveTiles(const Playing& activity);
+void solveInOrder(const Playing& activity);
+void solvePlayOnTap(const Playing& activity);
+void solveProgress(const Playing& activity);
+void solveMovingTargets(const Playing& activity);
+void solveDots(const Playing& activity);
+void solveTracing(const Playing& activity);
+void solveRubbing(const Playing& activity);
+void solveColouring(const Playing& activity);
+
 } // namespace wt::drive

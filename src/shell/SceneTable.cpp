@@ -3,6 +3,8 @@
 #include "activities/GameHost.h"
 #include "activities/phonics/PhonicsPlaylist.h"
 #include "activities/wall/ActivityHost.h"
+#include "alphabet/LetterSongHost.h"
+#include "alphabet/abc_song.h"
 #include "gameASFiles/Games.h"
 #include "player/RhymeHost.h"
 #include "player/SongClassHost.h"
@@ -44,6 +46,8 @@ constexpr SceneRow rows[] = {
     {scenes::settings, Inherited, Unchanged, show<SettingPanel>},
     {scenes::pageMenu, Inherited, SilenceThenMusic, show<PageMenu>},
     {scenes::buttonPage, Normal, SilenceThenMusic, show<ButtonPage>},
+    {scenes::alphabetSong, KeepAwake, Silence, show<alphabet::abc_song>},
+    {scenes::letterSong, KeepAwake, Silence, show<alphabet::LetterSongHost>},
     {scenes::activityWall, Normal, Silence, show<ActivityHost>},
     {scenes::phonics, KeepAwake, Silence, show<PhonicsPlaylist>},
     {scenes::game, KeepAwake, Silence, show<GameHost, makeGame>},

@@ -7,8 +7,8 @@ namespace {
 
 /// Instance or library names, the most pressing first: boxes, then pauses, then the screens themselves.
 constexpr std::string_view waysOut[] = {
-    "OkBtn",     "addActCoverBg", "cancelBtn", "btndialogno", "longpopupclose",
-    "btnResume", "btnhome",       "btnBack",   "backForfaq",  "backBtn1",
+    "OkBtn",   "addActCoverBg", "cancelBtn", "btndialogno", "longpopupclose", "btnResume",
+    "btnhome", "homeBtn",       "btnBack",   "backForfaq",  "backBtn1",
 };
 
 Clip wayOut(const Driver& driver) {

@@ -51,7 +51,8 @@ void Song::read(const std::string& line, std::vector<std::pair<std::string, std:
     } else if (key == "title") {
         title_ = value;
     } else if (key == "tempo") {
-        tempo_ = toNumber(value).value();
+        const double beat = lines_.empty() ? 0 : intro_ + beats_;
+        tempos_.push_back({toNumber(value).value(), beat, at(beat)});
     } else if (key == "bar") {
         beatsPerBar_ = toInt(value).value();
     } else if (key == "intro") {
@@ -71,7 +72,8 @@ void Song::addLine(std::string_view words, std::string_view tune) {
         if (note.pitch) {
             melody_.push_back({*note.pitch, beats_, note.beats, !words.empty()});
             if (!note.slurred) syllables.emplace_back();
-            syllables.back().push_back({double(*note.pitch), at(intro_ + beats_), at(note.beats)});
+            syllables.back().push_back(
+                {double(*note.pitch), at(intro_ + beats_), lengthOf(note.beats, intro_ + beats_)});
         }
         beats_ += note.beats;
     }
@@ -107,6 +109,15 @@ void Song::addLine(std::string_view words, std::string_view tune) {
     lines_.push_back(std::move(line));
 }
 
+const Song::Tempo& Song::tempoAt(double beat) const {
+    return *std::prev(std::ranges::upper_bound(tempos_, std::max(0.0, beat), {}, &Tempo::fromBeat));
+}
+
+double Song::at(double beat) const {
+    const Tempo& tempo = tempoAt(beat);
+    return tempo.fromSeconds + lengthOf(beat - tempo.fromBeat, beat);
+}
+
 int Song::sceneEndTick(std::size_t scene) const {
     return int(2 * (scene + 1 < sceneStarts_.size() ? sceneStarts_[scene + 1] : seconds()));
 }
@@ -137,8 +148,8 @@ std::vector<BandNote> Song::arrangement(bool underVoice) const {
     const int shift = transposition(), drums = instrument("drums");
     const double origin = underVoice ? intro_ : 0;
     const auto play = [&](int program, int pitch, double beat, double beats, int velocity) {
-        notes.push_back(
-            {program, program == drums ? pitch : pitch + shift, at(origin + beat), at(beats) * 0.92, velocity});
+        notes.push_back({program, program == drums ? pitch : pitch + shift, at(origin + beat),
+                         lengthOf(beats, origin + beat) * 0.92, velocity});
     };
     const auto within = [&](int pitch, int lowest) {
         return lowest - shift + ((pitch + shift - lowest) % 12 + 12) % 12;

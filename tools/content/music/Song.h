@@ -50,13 +50,21 @@ private:
         double beat, beats;
     };
 
+    struct Tempo {
+        double beatsPerMinute = 100;
+        double fromBeat = 0, fromSeconds = 0;
+    };
+
     void read(const std::string& line, std::vector<std::pair<std::string, std::string>>& tunes);
     void addLine(std::string_view words, std::string_view tune);
-    double at(double beat) const { return beat * 60 / tempo_; }
+    const Tempo& tempoAt(double beat) const;
+    /// In seconds. Beats count from the start of the introduction.
+    double at(double beat) const;
+    double lengthOf(double beats, double from) const { return beats * 60 / tempoAt(from).beatsPerMinute; }
     std::vector<BandNote> arrangement(bool underVoice) const;
 
     std::string title_;
-    double tempo_ = 100;
+    std::vector<Tempo> tempos_{1};
     int beatsPerBar_ = 4;
     double intro_ = 4;
     int lead_ = instrument("music-box");

@@ -15,6 +15,7 @@ void declareEverything(Content& content) {
     phonicsRecipe(content);
     activitiesRecipe(content);
     gamesRecipe(content);
+    alphabetRecipe(content);
 
     // Last, since it lays out the buttons of the others.
     menuRecipe(content);

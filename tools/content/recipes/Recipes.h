@@ -25,6 +25,7 @@ void professionsRecipe(Content& content);
 void activitiesRecipe(Content& content);
 void phonicsRecipe(Content& content);
 void gamesRecipe(Content& content);
+void alphabetRecipe(Content& content);
 void menuRecipe(Content& content);
 
 /// The usual picture of a menu button: one to three figures before a scenery, over a caption.

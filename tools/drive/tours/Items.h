@@ -8,6 +8,7 @@ namespace wt::drive {
 using Items = std::vector<Item>;
 
 Items settingsTour(const Driver& driver);
+Items alphabetTour(const Driver& driver);
 Items menuTour(const Driver& driver);
 Items rhymeTour(const Driver& driver);
 Items storyTour(const Driver& driver);

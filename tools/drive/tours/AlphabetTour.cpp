@@ -1,0 +1,86 @@
+#include "drive/tours/Items.h"
+
+namespace wt::drive {
+namespace {
+
+/// From the alphabet page, whose pack is fetched if the button is not there yet.
+void openFromPage(Driver& driver, const std::string& button, const std::string& shows) {
+    openFromMenu(driver, "ABC");
+    driver.awaitClip("letterA");
+    if (!driver.find(button)) {
+        driver.tap(driver.find("ABCsong_Purchase"));
+        awaitDownload(driver);
+    }
+    driver.tap(driver.awaitClip(button));
+    driver.awaitClip(shows);
+}
+
+void tapAndHear(Driver& driver, const Clip& clip, const std::string& sound) {
+    driver.sounds.clear();
+    driver.tap(clip);
+    driver.await(
+        sound, [&] { return driver.heard(sound + ".mp3"); }, 4s);
+}
+
+void playScene(Visit& visit, const Clip& root, char letter, int scene) {
+    Driver& driver = visit.driver;
+    const std::string key = fmt::format("{}{}", letter, scene);
+    driver.await(
+        "scene " + key, [&] { return root.frame() == scene; }, 45s);
+    driver.wait(5s); // for the drop-ins and the longest entrance
+    visit.picture(key);
+    if (!driver.touchPoint(root.child("word"))) throw Stuck("the word of " + key + " is out of sight");
+
+    const auto props =
+        driver.findAll([&](const Clip& clip) { return clip.name() == "prop" && driver.touchPoint(clip); });
+    tapAndHear(driver,
+               root.child("bg/dolphin") ? root.child("bg")
+               : props.empty()          ? Clip()
+                                        : props.front(),
+               "bg_letter" + key);
+    tapAndHear(driver, root.child("letter"), fmt::format("letterSounds/ABC_letter{}", letter));
+    tapAndHear(driver, root.child("clip"), "ABC_letter" + key);
+    if (letter == 'A') {
+        driver.wait(2s);
+        tapAndHear(driver, root.child("letter"), "ABC_letterA2");
+    }
+    visit.solved.insert(key);
+}
+
+Item letterItem(char letter) {
+    const std::string name = std::string("letter") + letter;
+    return {std::string("letter/") + letter, [name](Driver& driver) { openFromPage(driver, name, "homeBtn"); },
+            [letter](Visit& visit) {
+                const Clip root = visit.driver.find("clip").parent();
+                for (int scene = 1; scene <= 4; ++scene) playScene(visit, root, letter, scene);
+                visit.driver.awaitEvent("unloadInternal", 45s);
+                visit.driver.tick();
+            }};
+}
+
+void playFullSong(Visit& visit) {
+    Driver& driver = visit.driver;
+    const Clip root = driver.find("_A").parent();
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        tapAndHear(driver, root.child(std::string{'_', letter}), fmt::format("ABC_letter{}", letter));
+        visit.solved.insert({letter});
+        driver.tick(10);
+    }
+    visit.picture("letters");
+    driver.await("the closing line", [&] { return driver.find("lyricsText").text().starts_with("Next"); });
+    driver.wait(2s);
+    visit.picture("line");
+    driver.await(
+        "the song to start again", [&] { return root.frame() < 10; }, 60s);
+}
+
+} // namespace
+
+Items alphabetTour(const Driver&) {
+    Items items;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) items.push_back(letterItem(letter));
+    items.push_back({"abc_song", [](Driver& driver) { openFromPage(driver, "songsBtn", "_A"); }, playFullSong});
+    return items;
+}
+
+} // namespace wt::drive

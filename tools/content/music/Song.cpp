@@ -51,7 +51,8 @@ void Song::read(const std::string& line, std::vector<std::pair<std::string, std:
     } else if (key == "title") {
         title_ = value;
     } else if (key == "tempo") {
-        const double beat = lines_.empty() ? 0 : intro_ + beats_;
+        const bool opening = tempos_.size() == 1 && lines_.empty();
+        const double beat = opening ? 0 : intro_ + beats_;
         tempos_.push_back({toNumber(value).value(), beat, at(beat)});
     } else if (key == "bar") {
         beatsPerBar_ = toInt(value).value();

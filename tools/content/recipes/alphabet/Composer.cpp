@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace wt::content::alphabet {
 namespace {
@@ -119,8 +120,12 @@ public:
     LetterSong finish() {
         Song song(source_);
         auto row = rows_.begin();
-        for (const Song::Line& line : song.lines())
-            if (!line.text.empty()) row++->text = line.text;
+        for (const Song::Line& line : song.lines()) {
+            if (line.text.empty()) continue;
+            if (std::abs(line.start - row->start) > 0.06)
+                throw std::runtime_error(fmt::format("\"{}\" is not sung when it is shown", line.text));
+            row++->text = line.text;
+        }
         for (const int tick : blanks_) rows_.push_back(blankRow(tick));
         std::ranges::sort(rows_, {}, &Row::tick);
         return {std::move(song), rows_};

@@ -64,25 +64,20 @@ ColouringPage rainbowPage() {
     return page;
 }
 
-ColouringPage quiltPage() {
-    ColouringPage page;
-    for (int i = 0; i < 6; ++i) {
-        const Point middle = gridCell(i, 3, 2, {200, 210});
-        page.regions.push_back(region(Path::rectangle(Rect::around(middle, 200, 210), 16), brightColor(i), middle));
-        page.details.stroke(starPath(70).transformed(Matrix::translation(middle)), ink, 4);
-    }
-    return page;
+ColouringPage umbrellaPage() {
+    return {{region("M-30-210C-190-210-290-110-300 30Q-210-30-125 30Z", red, {-190, -70}),
+             region("M-30-210C130-210 230-110 240 30Q150-30 65 30Z", blue, {130, -70}),
+             region("M-30-210C-100-160-125-70-125 30Q-30-30 65 30C65-70 40-160-30-210Z", yellow, {-30, -80})},
+            Shape().stroke("M-30 0V190A45 45 0 0 1-120 190M-30-210V-240", ink, 14)};
 }
+
+const std::map<std::string_view, ColouringPage (*)()> pages = {{"fish", fishPage},       {"house", housePage},
+                                                               {"flower", flowerPage},   {"kite", kitePage},
+                                                               {"rainbow", rainbowPage}, {"umbrella", umbrellaPage}};
 
 } // namespace
 
-ColouringPage colouringPage(std::string_view name) {
-    constexpr std::pair<std::string_view, ColouringPage (*)()> pages[] = {
-        {"fish", fishPage}, {"house", housePage},     {"flower", flowerPage},
-        {"kite", kitePage}, {"rainbow", rainbowPage}, {"quilt", quiltPage}};
-    for (const auto& [known, draw] : pages)
-        if (known == name) return draw();
-    throw std::runtime_error(fmt::format("there is no colouring page \"{}\"", name));
-}
+bool hasColouringPage(std::string_view name) { return pages.contains(name); }
+ColouringPage colouringPage(std::string_view name) { return pages.at(name)(); }
 
 } // namespace wt::content

@@ -26,7 +26,12 @@ Movie popping(const Shape& mole) {
 
 } // namespace
 
-Point addMoles(const TapBoard& board, const Shape& mole, int count) {
+Point addMoles(const TapBoard& board, const Shape& mole, int count, Scenery scenery) {
+    const Color ground = scenery == Scenery::Beach ? sand : scenery == Scenery::Night ? grey : grass;
+    board.put(Shape().gradient(outline("M-800 310C-640-40-440-110 0-110S640-40 800 310Z"), lighter(ground, 0.3),
+                               darker(ground, 0.06)),
+              {});
+
     Movie splash(40);
     splash.add(starBurst(130)).span(1, 15);
     gesture(splash.add(doneStar(150)), Gesture::Pop, 1, 18);
@@ -52,25 +57,24 @@ Activities whackActivities() {
     Activities activities;
     for (const Row& row :
          {Row{"popUpHamsters", "hamster", 5, Scenery::Meadow}, Row{"popUpCrabs", "crab", 6, Scenery::Beach}})
-        activities.push_back({.name = row.name,
-                              .className = "WhackAMole_Act",
-                              .number = row.count,
-                              .category = Category::Tapping,
-                              .scenery = row.scenery,
-                              .instruction = "Tap them when they pop up!",
-                              .icon =
-                                  [row] {
-                                      return hole().add(figure(row.figure, 180), {0, -76});
-                                  },
-                              .mainAct =
-                                  [row] {
-                                      Movie area = playArea();
-                                      const Color ground = row.scenery == Scenery::Beach ? sand : grass;
-                                      area.add(Shape().oval({-760, -20, 1520, 400}, lighter(ground, 0.2)));
-                                      markHandPath(area, addMoles({area, {0, 60}}, figure(row.figure, 100), row.count));
-                                      return area;
-                                  },
-                              .rightSound = "y_activities/Whack"});
+        activities.push_back(
+            {.name = row.name,
+             .className = "WhackAMole_Act",
+             .number = row.count,
+             .category = Category::Tapping,
+             .scenery = row.scenery,
+             .instruction = "Tap them when they pop up!",
+             .icon =
+                 [row] {
+                     return hole().add(figure(row.figure, 180), {0, -76});
+                 },
+             .mainAct =
+                 [row] {
+                     Movie area = playArea();
+                     markHandPath(area, addMoles({area, {0, 90}}, figure(row.figure, 100), row.count, row.scenery));
+                     return area;
+                 },
+             .rightSound = "y_activities/Whack"});
     return activities;
 }
 

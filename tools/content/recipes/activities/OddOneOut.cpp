@@ -1,4 +1,5 @@
 #include "content/recipes/activities/TapBoards.h"
+#include "content/recipes/phonics/PhonicsTemplate.h"
 
 namespace wt::content {
 
@@ -14,8 +15,7 @@ Point addOddSets(const TapBoard& board, const std::vector<OddSet>& sets, bool wi
                 .passesInput();
             set.add(picture, i == odd ? "right" : "wrong").at(gridCell(i, 4, 1, {252, 0}) - card.centre());
         }
-        if (withArrows)
-            set.add(tappingHand(), "tapArrow").at(gridCell(odd, 4, 1, {252, 0}) + Point{0, 60}).passesInput();
+        if (withArrows) addTapHint(set, gridCell(odd, 4, 1, {252, 0}) + Point{0, 60});
         board.put(set, {}, numbered("set_", int(s) + 1));
     }
     board.put(looping(inSquare(sets.front().odd, 400), Gesture::Bounce, 28), {0, 20}, "final");

@@ -55,16 +55,17 @@ Point addSponge(const TapBoard& board) {
     return addRubbingTool(board, figure("sponge", 100), suds, 14);
 }
 
-void addRubbedPictures(const TapBoard& board, const NamedPicture& subject, int count) {
+void addRubbedPictures(const TapBoard& board, const NamedPicture& subject, int count, bool dwindle) {
     constexpr int frames = 36;
     Movie picture(frames);
     picture.add(Shape().circle({}, 126, white.withAlpha(0.55)));
     const Shape shown = inSquare(subject.picture, 240);
+    const Pose faint{.scaleX = 0.45, .scaleY = 0.45, .alpha = 0.6};
     picture.add(shown)
         .span(1, frames - 1)
-        .key(1, {.scaleX = 0.4, .scaleY = 0.4, .alpha = 0.45}, Blend::Linear)
-        .key(frames, {});
-    picture.add(bobbing(Shape(shown).add(doneStar(70), {96, -96}))).only(frames);
+        .key(1, dwindle ? Pose{} : faint, Blend::Linear)
+        .key(frames, dwindle ? faint : Pose{});
+    picture.add(bobbing(dwindle ? doneStar(170) : Shape(shown).add(doneStar(70), {96, -96}))).only(frames);
     picture.label(frames - 1, "PS_" + subject.word);
     for (int i = 0; i < count; ++i)
         board.put(picture, gridCell(i, count, 1, {236, 0}) + Point{-120, i % 2 ? -130.0 : 130.0},

@@ -5,15 +5,15 @@ namespace wt::content {
 Point addSteppingStones(const TapBoard& board, const Shape& hopper, int count) {
     using namespace palette;
     constexpr int frames = 22;
-    constexpr Point onTop{0, -150};
+    constexpr Point onTop{0, -110};
     const auto stone = [count](int n) {
-        return gridCell(n, count + 1, 1, {1080.0 / (count + 1), 0}) + Point{0, n % 2 ? 110.0 : 170.0};
+        return gridCell(n, count + 1, 1, {1250.0 / (count + 1), 0}) + Point{0, n % 2 ? 110.0 : 170.0};
     };
-    const Shape figure = inSquare(hopper, 220).mirrored();
+    const Shape figure = inSquare(hopper, 200);
 
     for (int n = 0; n <= count; ++n)
         board.put(Shape().circle({0, 8}, 82, ink.withAlpha(0.2)).circle({}, 82, cream), stone(n));
-    board.put(swaying(doneStar(150)), stone(count) + onTop + Point{0, -20}, "other").passesInput();
+    board.put(swaying(doneStar(150)), stone(count) + Point{0, -170}, "other").passesInput();
     board.put(bobbing(figure), stone(0) + onTop, "src");
     for (int n = 1; n <= count; ++n) {
         // The stone whose turn it is throbs.

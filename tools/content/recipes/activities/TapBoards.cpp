@@ -20,8 +20,6 @@ Point gridCell(int index, int columns, int rows, Point pitch) {
     return {(column - (columns - 1) / 2.0) * pitch.x, (row - (rows - 1) / 2.0) * pitch.y};
 }
 
-Movie tappingHand() { return looping(pointingHand(110), Gesture::Pop, 24); }
-
 Shape doneStar(double size) { return smilingStar(size).rimmed(palette::white, size / 24); }
 
 Activities tapAndGestureActivities() {

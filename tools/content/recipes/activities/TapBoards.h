@@ -25,14 +25,15 @@ struct NamedPicture {
 inline Shape inSquare(const Shape& picture, double side) { return picture.fitted(Rect::around({}, side, side)); }
 /// The middle of the cell with that index, in a grid that is centred on the origin.
 Point gridCell(int index, int columns, int rows, Point pitch);
-/// The hint of the phonics activities: a hand that taps on its origin.
-Movie tappingHand();
+/// With the middle of its lower edge on the origin.
+inline Shape onItsFoot(const Shape& centred) { return centred.moved({0, -centred.bounds().bottom()}); }
 /// Marks a thing as done.
 Shape doneStar(double size);
 
 // Each gives the point at which the hint belongs.
 
-Point addMoles(const TapBoard& board, const Shape& mole, int count);
+/// On a hill that suits the scenery, and that ends 310 units below the centre.
+Point addMoles(const TapBoard& board, const Shape& mole, int count, Scenery scenery);
 
 struct OddSet {
     Shape odd, usual;
@@ -57,10 +58,11 @@ struct Swimmers {
     Shape right;
     std::optional<Shape> wrong;
     bool withArrow = false;
+    std::optional<Color> track; ///< under each lane, for things that neither fly nor dive
 };
 void addSwimmers(const TapBoard& board, const Swimmers& swimmers);
 
-/// The hopper goes from one numbered stone to the next.
+/// The hopper goes to the right from one numbered stone to the next, across 1250 units.
 Point addSteppingStones(const TapBoard& board, const Shape& hopper, int count);
 
 constexpr int dirtPatches = 6;
@@ -69,8 +71,9 @@ Point addRubbingTool(const TapBoard& board, const Shape& tool, const Shape& foam
 void addDirtyPicture(const TapBoard& board, const Shape& subject, Color dirt);
 /// The sponge, and the sparkle that ends its work.
 Point addSponge(const TapBoard& board);
-/// Pictures that rubbing takes from faint and small to bright and large, past the label of their word.
-void addRubbedPictures(const TapBoard& board, const NamedPicture& subject, int count);
+/// Pictures that rubbing takes from faint and small to bright and large, or the other way, past the label of their
+/// word.
+void addRubbedPictures(const TapBoard& board, const NamedPicture& subject, int count, bool dwindle);
 
 /// A line drawing, bottom region first, centred and within 640 by 500 units.
 struct ColouringPage {
@@ -82,8 +85,9 @@ struct ColouringPage {
     std::vector<Region> regions;
     Shape details;
 };
-/// "fish", "house", "flower", "kite", "rainbow" or "quilt".
+/// "fish", "house", "flower", "kite", "rainbow" or "umbrella".
 ColouringPage colouringPage(std::string_view name);
+bool hasColouringPage(std::string_view name);
 Shape colouredIn(const ColouringPage& page);
 /// Gives the place of the swatch of each region's colour.
 std::vector<Point> addColouringPage(const TapBoard& board, const ColouringPage& page, bool matching);

@@ -1,4 +1,5 @@
 #include "content/recipes/activities/TapBoards.h"
+#include "content/recipes/phonics/PhonicsTemplate.h"
 
 namespace wt::content {
 namespace {
@@ -69,16 +70,22 @@ Movie bubbleArea(int count) {
 
 void addSwimmers(const TapBoard& board, const Swimmers& swimmers) {
     const int lanes = swimmers.count + swimmers.wrong.has_value();
+    for (int lane = 0; swimmers.track && lane < lanes; ++lane)
+        board.put(Shape()
+                      .box(Rect::around({0, 36}, 980, 88), palette::white, 44)
+                      .box(Rect::around({0, 36}, 968, 76), *swimmers.track, 38),
+                  laneAt(lane, lanes));
     for (int lane = 0, n = 0; lane < lanes; ++lane) {
         if (swimmers.wrong && lane == 2) {
             board.put(distractor(*swimmers.wrong, lane), laneAt(lane, lanes), "objwrong");
             continue;
         }
         Movie twirl = reaction();
-        gesture(twirl.add(inSquare(swimmers.right, swimmerSize)), Gesture::Twirl, 2, reactionFrames - 4);
+        gesture(twirl.add(inSquare(swimmers.right, swimmerSize).rimmed(palette::white, 4)), Gesture::Twirl, 2,
+                reactionFrames - 4);
         twirl.add(starBurst(130)).span(2, 17);
         popIn(twirl.add(doneStar(64)).at({70, -36}), 14, reactionFrames);
-        if (++n == 1 && swimmers.withArrow) twirl.add(tappingHand(), "tapArrow").passesInput();
+        if (++n == 1 && swimmers.withArrow) addTapHint(twirl, {});
         board.put(swimming(twirl, numbered("obj", n, "_TAP"), lane), laneAt(lane, lanes), numbered("obj", n, "_INNER"));
     }
     board.put(confetti(Rect::around({}, 1000, 560), 48), {}, "final").passesInput();

@@ -3,10 +3,7 @@
 namespace wt::content {
 namespace {
 
-Shape standing(const char* name, double size) {
-    const Shape picture = figure(name, size);
-    return picture.moved({0, -picture.bounds().bottom()});
-}
+Shape standing(const char* name, double size) { return onItsFoot(figure(name, size)); }
 
 Movie flowerPot(const char* bloom) {
     const auto potted = [](const Shape& plant) {

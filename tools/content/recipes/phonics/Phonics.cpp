@@ -10,6 +10,15 @@ using namespace palette;
 
 constexpr std::pair<std::string_view, PhonicsPlay (*)(const PhonicsItem&)> templates[] = {
     {"DragDrop", jigsawPhonics},
+    {"WhackAMole", whackPhonics},
+    {"OddOneOut", oddOneOutPhonics},
+    {"TapToPlay", tapToPlayPhonics},
+    {"TapToProgress", tapToProgressPhonics},
+    {"TapMovingObjects", tapMovingPhonics},
+    {"SequenceTap", sequencePhonics},
+    {"BrushThrough", scrubPhonics},
+    {"DragToPlay", dragToPlayPhonics},
+    {"Colouring", colouringPhonics},
 };
 
 PhonicsPlay playOf(PhonicsItem& item) {
@@ -38,6 +47,7 @@ void addActivity(Content& content, PhonicsItem item) {
                                      word.front() == item.letter() ? "for" : "in", word)));
     for (const std::string& said : play.words)
         content.sound(inPack(pack, "Music/" + said), speech(said + "!").then(silence(0.8)));
+    for (const auto& [name, audio] : play.effects) content.sound(inPack(pack, "Music/" + name), audio);
 
     const Xml swf{"SWF",
                   {{"ACTIVITYTYPE", item.type},
@@ -100,7 +110,7 @@ void phonicsRecipe(Content& content) {
         if (std::exchange(previous, item.letter()) != item.letter()) addLetterSong(content, item.letter());
         addActivity(content, item);
     }
-    for (const int tune : {4, 7, 10, 11, 15, 16}) {
+    for (int tune = 3; tune <= 18; ++tune) {
         const std::string name = numbered("y_activities/Rhyme ", tune, " BG");
         content.shared(name, backgroundTune(name));
     }

@@ -97,7 +97,7 @@ const std::vector<PhonicsItem>& phonicsItems() {
         {"p_for_pig", "BrushThrough", "pig", Farm},
 
         {"q_for_queen", "OneToOne", "queen", Meadow, "castle"},
-        {"q_for_quill", "DragToPlay", "quill", Room, "paper:scroll"},
+        {"q_for_quill", "DragToPlay", "quill", Night, "paper:scroll"},
         {"q_for_quail", "TapToPlay", "quail", Meadow},
         {"q_for_quilt", "DragDrop", "quilt", Room},
 

@@ -34,12 +34,13 @@ std::vector<Thing> distractorsFor(const PhonicsItem& item, int count);
 /// What the template of a type makes of an item.
 struct PhonicsPlay {
     int number = 0;
-    std::string instruction;           ///< as it is spoken
-    std::vector<std::string> slots;    ///< `SOUNDARRAY`
-    std::vector<std::string> words;    ///< sounds of the pack's `Music` folder that say their names and then pause
-    std::vector<std::string> needs;    ///< shared sounds
-    std::string areaName = "ccontent"; ///< or "bg"
-    std::function<Movie()> area;       ///< begin it with `phonicsArea`
+    std::string instruction;        ///< as it is spoken
+    std::vector<std::string> slots; ///< `SOUNDARRAY`
+    std::vector<std::string> words; ///< sounds of the pack's `Music` folder that say their names and then pause
+    std::vector<std::pair<std::string, Audio>> effects; ///< its other sounds
+    std::vector<std::string> needs;                     ///< shared sounds
+    std::string areaName = "ccontent";                  ///< or "bg"
+    std::function<Movie()> area;                        ///< begin it with `phonicsArea`
 };
 
 /// A play area is wider than any screen, so that it is fitted by its height. Its origin is its top-left corner...
@@ -61,6 +62,17 @@ Placed addStar(Movie& area, std::string_view name = "tapAnim");
 
 // A template a type, each beside the type's activities for the wall. `Phonics.cpp` lists them.
 PhonicsPlay jigsawPhonics(const PhonicsItem& item);
+
+// Those of the tap and gesture types, in `TapTemplates.cpp`.
+PhonicsPlay whackPhonics(const PhonicsItem& item);
+PhonicsPlay oddOneOutPhonics(const PhonicsItem& item);
+PhonicsPlay tapToPlayPhonics(const PhonicsItem& item);
+PhonicsPlay tapToProgressPhonics(const PhonicsItem& item);
+PhonicsPlay tapMovingPhonics(const PhonicsItem& item);
+PhonicsPlay sequencePhonics(const PhonicsItem& item);
+PhonicsPlay scrubPhonics(const PhonicsItem& item);
+PhonicsPlay dragToPlayPhonics(const PhonicsItem& item);
+PhonicsPlay colouringPhonics(const PhonicsItem& item);
 
 // The other parts of the phonics recipe.
 std::string phonicsPackOf(char letter);

@@ -30,6 +30,7 @@ void DragAndDrop::pickUp(const Clip& piece) {
     if (options_.heldFrame > 0) piece.gotoAndStop(options_.heldFrame);
     if (options_.raise) piece.raise();
     if (options_.heldSound) playLooping(hold_, *options_.heldSound);
+    if (options_.heldSoundOf) playLooping(hold_, options_.heldSoundOf(piece));
 
     const auto following =
         std::make_shared<Job>(options_.followFromFirstMove ? Job() : hold_.drag(piece, options_.drag));

@@ -26,7 +26,8 @@ public:
         int heldFrame = 0;  ///< shown from the press on; 0 leaves the frame alone
         bool followFromFirstMove = false;
         DragOptions drag;
-        std::optional<File> heldSound; ///< repeats while the piece is held
+        std::optional<File> heldSound;                ///< repeats while the piece is held
+        std::function<File(const Clip&)> heldSoundOf; ///< the same, where each piece has its own
         std::function<void(const Clip&)> onPickUp;
         std::function<void(const Held&)> onMove;
         std::function<void(const Held&)> onDrop;

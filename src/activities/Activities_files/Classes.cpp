@@ -7,7 +7,13 @@ namespace wt {
 
 NewActivityClass findNewActivityClass(std::string_view name) {
     constexpr std::pair<std::string_view, NewActivityClass> classes[] = {
+        {"Arrange_Act", Arrange_Act},
+        {"CollectAllObjectsInOne_Act", CollectAllObjectsInOne_Act},
+        {"CollectObjects_Act", CollectObjects_Act},
         {"DragDrop_Act", DragDrop_Act},
+        {"Dressup_Act", Dressup_Act},
+        {"FeedAnim_Act", FeedAnim_Act},
+        {"OneToOne_Act", OneToOne_Act},
         {"WhackAMole_Act", WhackAMole_Act},
         {"OddOneOut_Act", OddOneOut_Act},
         {"CountObjects_Act", CountObjects_Act},

@@ -7,9 +7,20 @@ namespace wt {
 
 PhonicsClass findPhonicsClass(std::string_view name) {
     constexpr std::pair<std::string_view, PhonicsClass> classes[] = {
-        {"DragDrop", DragDrop},       {"WhackAMole", WhackAMole},       {"OddOneOut", OddOneOut},
-        {"TapToPlay", TapToPlay},     {"TapToProgress", TapToProgress}, {"TapMovingObjects", TapMovingObjects},
-        {"SequenceTap", SequenceTap}, {"BrushThrough", BrushThrough},   {"DragToPlay", DragToPlay},
+        {"CollectAllObjectsInOne", CollectAllObjectsInOne},
+        {"CollectMovingObjects", CollectMovingObjects},
+        {"CollectObjects", CollectObjects},
+        {"FeedAnim", FeedAnim},
+        {"OneToOne", OneToOne},
+        {"DragDrop", DragDrop},
+        {"WhackAMole", WhackAMole},
+        {"OddOneOut", OddOneOut},
+        {"TapToPlay", TapToPlay},
+        {"TapToProgress", TapToProgress},
+        {"TapMovingObjects", TapMovingObjects},
+        {"SequenceTap", SequenceTap},
+        {"BrushThrough", BrushThrough},
+        {"DragToPlay", DragToPlay},
         {"Colouring", Colouring},
     };
     for (const auto& [known, bind] : classes)

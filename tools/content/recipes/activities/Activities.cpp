@@ -14,6 +14,12 @@ constexpr Rect wideScreen = Rect::around({}, 1920, 800); // fitted by its height
 Activities allActivities() {
     Activities all;
     const auto add = [&](const Activities& some) { all.insert(all.end(), some.begin(), some.end()); };
+    add(arrangeActivities());
+    add(collectAllActivities());
+    add(dressUpActivities());
+    add(feedingActivities());
+    add(oneToOneActivities());
+    add(sortingActivities());
     add(jigsawActivities());
     add(tapAndGestureActivities());
     return all;

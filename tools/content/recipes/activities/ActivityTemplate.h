@@ -54,6 +54,12 @@ Movie menuStrip(const Movie& buttons, double width, std::string_view title);
 void addActivitiesPage(Content& content);
 
 // A function a type.
+Activities arrangeActivities();
+Activities collectAllActivities();
+Activities dressUpActivities();
+Activities feedingActivities();
+Activities oneToOneActivities();
+Activities sortingActivities();
 Activities jigsawActivities();
 
 /// All the types that are declared in TapBoards.h.

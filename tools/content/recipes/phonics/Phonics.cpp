@@ -9,6 +9,11 @@ namespace {
 using namespace palette;
 
 constexpr std::pair<std::string_view, PhonicsPlay (*)(const PhonicsItem&)> templates[] = {
+    {"CollectAllObjectsInOne", collectAllPhonics},
+    {"CollectMovingObjects", collectMovingPhonics},
+    {"CollectObjects", sortingPhonics},
+    {"FeedAnim", feedingPhonics},
+    {"OneToOne", oneToOnePhonics},
     {"DragDrop", jigsawPhonics},
     {"WhackAMole", whackPhonics},
     {"OddOneOut", oddOneOutPhonics},

@@ -61,6 +61,11 @@ void addTapHint(Movie& area, Point at, std::string_view name = "tapArrow");
 Placed addStar(Movie& area, std::string_view name = "tapAnim");
 
 // A template a type, each beside the type's activities for the wall. `Phonics.cpp` lists them.
+PhonicsPlay collectAllPhonics(const PhonicsItem& item);
+PhonicsPlay collectMovingPhonics(const PhonicsItem& item);
+PhonicsPlay sortingPhonics(const PhonicsItem& item);
+PhonicsPlay feedingPhonics(const PhonicsItem& item);
+PhonicsPlay oneToOnePhonics(const PhonicsItem& item);
 PhonicsPlay jigsawPhonics(const PhonicsItem& item);
 
 // Those of the tap and gesture types, in `TapTemplates.cpp`.

@@ -4,12 +4,30 @@ namespace wt::drive {
 
 Solver solverFor(std::string_view className) {
     constexpr std::pair<std::string_view, Solver> solvers[] = {
-        {"DragDrop", solveJigsaw},         {"WhackAMole", solveWhack},       {"OddOneOut", solveOddOne},
-        {"CountObjects", solveCounting},   {"MatchObjects", solvePairs},     {"CubicPuzzle", solveTiles},
-        {"FindGivenObject", solveInOrder}, {"FindObjToPlay", solveInOrder},  {"SequenceTap", solveInOrder},
-        {"TapToPlay", solvePlayOnTap},     {"TapToProgress", solveProgress}, {"TapMovingObjects", solveMovingTargets},
-        {"DotToDot", solveDots},           {"TraceTheLine", solveTracing},   {"BrushThrough", solveRubbing},
-        {"DragToPlay", solveRubbing},      {"Colouring", solveColouring},
+        {"Arrange", solveArrange},
+        {"CollectAllObjectsInOne", solveOneContainer},
+        {"CollectMovingObjects", solveCollectMoving},
+        {"CollectObjects", solveSorting},
+        {"Dressup", solveOneContainer},
+        {"FeedAnim", solveFeeding},
+        {"OneToOne", solveOneToOne},
+        {"DragDrop", solveJigsaw},
+        {"WhackAMole", solveWhack},
+        {"OddOneOut", solveOddOne},
+        {"CountObjects", solveCounting},
+        {"MatchObjects", solvePairs},
+        {"CubicPuzzle", solveTiles},
+        {"FindGivenObject", solveInOrder},
+        {"FindObjToPlay", solveInOrder},
+        {"SequenceTap", solveInOrder},
+        {"TapToPlay", solvePlayOnTap},
+        {"TapToProgress", solveProgress},
+        {"TapMovingObjects", solveMovingTargets},
+        {"DotToDot", solveDots},
+        {"TraceTheLine", solveTracing},
+        {"BrushThrough", solveRubbing},
+        {"DragToPlay", solveRubbing},
+        {"Colouring", solveColouring},
     };
     if (className.ends_with("_Act")) className.remove_suffix(4);
     for (const auto& [name, solver] : solvers)

@@ -21,6 +21,12 @@ using Solver = void (*)(const Playing&);
 /// By class name, with or without "_Act". Throws `Stuck` when there is none.
 Solver solverFor(std::string_view className);
 
+void solveArrange(const Playing& activity);
+void solveOneContainer(const Playing& activity);
+void solveCollectMoving(const Playing& activity);
+void solveSorting(const Playing& activity);
+void solveFeeding(const Playing& activity);
+void solveOneToOne(const Playing& activity);
 void solveJigsaw(const Playing& activity);
 
 void solveWhack(const Playing& activity);

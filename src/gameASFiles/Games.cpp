@@ -1,12 +1,26 @@
 #include "gameASFiles/Games.h"
 
+#include "gameASFiles/worldwalk/WorldWalk.h"
+
 namespace wt {
+namespace {
+
+/// A game, made from its scope and from what each of the functions gives.
+template <class Kind, auto... setup> std::unique_ptr<Game> make(Scope& scope) {
+    return std::make_unique<Kind>(scope, setup()...);
+}
+
+constexpr std::pair<std::string_view, std::unique_ptr<Game> (*)(Scope&)> classes[] = {
+    {"VivodIvo", make<worldwalk::WorldWalk, worldwalk::VivodIvo>},
+    {"DodedOdOruve", make<worldwalk::WorldWalk, worldwalk::DodedOdOruve>},
+    {"DaduRez", make<worldwalk::WorldWalk, worldwalk::DaduRez>},
+};
+
+} // namespace
 
 std::unique_ptr<Game> makeGame(std::string_view className, Scope& scope) {
-    using Make = std::unique_ptr<Game> (*)(Scope&);
-    const std::vector<std::pair<std::string_view, Make>> classes = {};
-    for (const auto& [name, make] : classes)
-        if (name == className) return make(scope);
+    for (const auto& [name, makeOne] : classes)
+        if (name == className) return makeOne(scope);
     return nullptr;
 }
 

@@ -23,6 +23,8 @@ inline Place gameMusic(const std::string& folder, const std::string& name) {
     return inArchive(gamesPack, folder + "/Music/" + name);
 }
 
+void gameSounds(Content& content);
+
 // The families.
 
 } // namespace wt::content

@@ -17,6 +17,9 @@ void addGameFolder(Content& content, const std::string& folder, const std::strin
         {folder, gameTitle + " music", "The music of the game " + gameTitle + ". It comes with the Games pack."});
 }
 
-void gamesRecipe(Content& content) { content.pack({gamesPack, "Games", "The pictures of all the games."}); }
+void gamesRecipe(Content& content) {
+    content.pack({gamesPack, "Games", "The pictures of all the games."});
+    gameSounds(content);
+}
 
 } // namespace wt::content

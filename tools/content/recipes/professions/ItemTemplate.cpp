@@ -11,7 +11,7 @@ using namespace palette;
 constexpr Rect playBox = Rect::around({}, 1400, 934);
 constexpr double thingSize = 170, holderSize = 220;
 /// Around the subject, and clear of the holders at the sides of a 4:3 screen.
-constexpr Point targetPlaces[] = {{240, -150}, {-240, -150}, {245, 150}, {-245, 150}};
+constexpr Point targetPlaces[] = {{-240, -150}, {245, 150}, {-245, 150}, {240, -150}};
 
 std::string withoutBlanks(std::string text) {
     std::erase(text, ' ');
@@ -65,7 +65,7 @@ Movie playArea(const PlacingItem& item) {
 }
 
 Scene songScene(const PlacingItem& item) {
-    constexpr Point places[] = {{340, -120}, {-340, -120}, {330, 125}, {-330, 125}};
+    constexpr Point places[] = {{-340, -120}, {330, 110}, {-330, 125}, {340, -120}};
     const Shape subject = item.portrait(430).fitted(Rect::around({}, 400, 430));
     Scene scene(item.scenery);
     scene.leader(subject, onGround(subject, 0), "vocals/Hello");

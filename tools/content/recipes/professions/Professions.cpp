@@ -80,7 +80,7 @@ Art panelArt() {
     Movie grid;
     grid.add(bg, "bg");
     for (int index = 0; const PlacingItem& item : professions) {
-        const Shape subject = item.portrait(100).add(figure(split(item.things[0], "=")[0], 56), {62, 20});
+        const Shape subject = item.portrait(100).add(figure(split(item.things[0], "=")[0], 56), {-62, 20});
         Movie face;
         face.extent(button).add(pictureCard(button.grown(-14), item.scenery, subject, item.title));
         face.add(downloadBadge(68), "downloadProf").at({button.right() - 46, button.y + 46});

@@ -114,6 +114,13 @@ Shape puddle(double width) {
     return toWidth(Shape().oval({-50, -9, 100, 18}, water).oval({-30, -5, 34, 5}, lighter(water, 0.6)), width);
 }
 
+Shape rainbowArch(double width) {
+    Shape arch;
+    for (int i = 0; i < 6; ++i)
+        arch.stroke(fmt::format("M-{0} 0A{0} {0} 0 0 1 {0} 0", 100 - 9 * i), brightColor(i), 10);
+    return toWidth(arch.add(cloud(84), {-78, 0}).add(cloud(84), {78, 0}), width);
+}
+
 Shape bridge(Bridge kind, double width) {
     const Color color = kind == Bridge::Wood ? Color(0xC98B5A) : Color(0xB9B2CC);
     Shape half;

@@ -21,6 +21,7 @@ Shape berryBush(double width);
 Shape rowingBoat(std::string_view head, double width);
 Shape letterTile(std::string_view letter, Color color, double size);
 Shape puddle(double width);
+Shape rainbowArch(double width);
 
 enum class Bridge { Falling, Wood, Stone };
 Shape bridge(Bridge kind, double width);

@@ -110,7 +110,7 @@ Scenes spider() {
             .leader(figure("sun-with-face", 260), {330, -140}, sparkle)
             .follower(spider, {110, 160}, giggle)
             .follower(figure("tulip", 150), {340, 150}, boing, Pop),
-        climbing().actor(figure("rainbow", 230), {300, 60}, sparkle, Pop),
+        climbing().actor(prop::rainbowArch(360), {280, -110}, sparkle, Pop),
     };
 }
 
@@ -218,7 +218,7 @@ Scenes rain() {
             .stand(person("boy-dark", yellow, 290), -120, hello),
         Scene(Meadow)
             .layout("_PROB")
-            .leader(figure("rainbow", 230), {0, -125}, sparkle)
+            .leader(prop::rainbowArch(400), {0, -135}, sparkle)
             .follower(person("girl-medium", red, 240), {-110, 95}, giggle)
             .follower(person("boy-dark", yellow, 240), {110, 95}, giggle)
             .follower(figure("dog", 160).mirrored(), {-330, 135}, woof)

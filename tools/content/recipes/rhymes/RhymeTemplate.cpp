@@ -67,12 +67,13 @@ Scene& Scene::layout(std::string_view tags) {
 }
 
 void Scene::addTo(Movie& root, int frame, int endTick) const {
-    root.add(layer_, fmt::format("scene{}{}{}_{}", frame, layoutTags_, dark_ ? "_WB" : "", endTick)).only(frame);
-    if (dark_) return;
-    // The white highlight of the karaoke line would be lost on sand, snow or clouds.
+    root.add(layer_, fmt::format("scene{}{}_{}", frame, layoutTags_, endTick)).only(frame);
+    // The karaoke line is both black and white, so it needs a middle tone behind it. The topmost layer sets its
+    // colours.
+    const Color tone = dark_ ? lighter(palette::night, 0.75) : palette::ink;
     const Path band = Path::rectangle(Rect::around({}, sceneBox.width, 130));
-    const Shape shade = Shape().gradient(band, palette::ink.withAlpha(0), palette::ink.withAlpha(0.32));
-    root.add(Movie::of(shade), "shade_WIDE_BC").only(frame).passesInput();
+    const Shape shade = Shape().gradient(band, tone.withAlpha(0), tone.withAlpha(0.32));
+    root.add(Movie::of(shade), dark_ ? "shade_WIDE_BC_WB" : "shade_WIDE_BC").only(frame).passesInput();
 }
 
 Movie songArt(const Song& song, const std::vector<Scene>& scenes) {

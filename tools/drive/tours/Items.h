@@ -15,5 +15,6 @@ Items storyTour(const Driver& driver);
 Items professionTour(const Driver& driver);
 Items phonicsTour(const Driver& driver);
 Items activityTour(const Driver& driver);
+Items worldWalkTour(const Driver& driver);
 
 } // namespace wt::drive

@@ -51,7 +51,7 @@ std::pair<Point, Point> addJigsaw(Movie& board, const Rect& room, const Rect& fr
     const Placed alive =
         real.add(subject.fitted(frame.grown(-frame.height / 14)).moved(frame.centre() * -1)).at(frame.centre());
     gesture(gesture(alive, Gesture::Bounce, 2, 28, 160), Gesture::Wiggle, 36, 64);
-    board.add(real, "real");
+    board.add(real, look.finishedName);
     return {firstWaits, pieces.front().bounds().centre()};
 }
 

@@ -14,6 +14,7 @@ struct JigsawLook {
     int pieces = 4;
     bool numbered = false;
     bool growWhenHeld = true;
+    std::string_view finishedName = "real";
 };
 std::pair<Point, Point> addJigsaw(Movie& board, const Rect& room, const Rect& frame, Scenery scenery,
                                   const Shape& subject, const JigsawLook& look);

@@ -26,5 +26,6 @@ inline Place gameMusic(const std::string& folder, const std::string& name) {
 void gameSounds(Content& content);
 
 // The families.
+void worldWalkGames(Content& content);
 
 } // namespace wt::content

@@ -1,0 +1,135 @@
+#include "drive/tours/WorldWalkTour.h"
+#include "platform/Platform.h"
+#include "support/Bench.h"
+
+namespace wt::test {
+namespace {
+
+using namespace drive;
+
+struct WorldWalk : ::testing::Test {
+    void enter(const std::string& game, int tile) {
+        openWorld(driver, game);
+        enterDoor(driver, tile);
+    }
+    void goBack() {
+        driver.tap(driver.find("btnhome"));
+        awaitWorld(driver);
+    }
+    Point middleOf(std::string_view name) const { return driver.find(name).stageBounds().centre(); }
+    long timesHeard(std::string_view name) const {
+        return std::ranges::count_if(driver.sounds, [name](const auto& sound) { return contains(sound.path, name); });
+    }
+
+    Driver driver;
+    Visit visit{driver};
+};
+
+struct EachWorld : WorldWalk, ::testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(WorldWalk, EachWorld, ::testing::Values("VivodIvo", "DodedOdOruve", "DaduRez"));
+
+TEST_P(EachWorld, EveryDoorCanBeLeftHalfPlayedAndThenWonWithoutAnySound) {
+    struct HalfWay {};
+    Visit quitter{.driver = driver, .picture = [](const std::string&) { throw HalfWay(); }};
+    openWorld(driver, GetParam());
+    driver.platform().sound.withholdFiles = true;
+    for (int tile = 1; tile <= 9; ++tile) {
+        SCOPED_TRACE(tile);
+        enterDoor(driver, tile);
+        EXPECT_THROW(winMiniGame(quitter, GetParam(), tile), HalfWay);
+        driver.release({});
+        goBack();
+        enterDoor(driver, tile);
+        winMiniGame(visit, GetParam(), tile);
+        awaitWorld(driver);
+    }
+    EXPECT_EQ(visit.solved.size(), 9U);
+}
+
+TEST_P(EachWorld, TilesCoverTheScreenHoweverFarTheChildSteers) {
+    openWorld(driver, GetParam());
+    const Rect screen = driver.screen();
+    for (const Point way : {Point{1, 0}, {0, 1}, {-1, -0.6}, {0.7, -1}}) {
+        const Point finger = screen.centre() + Point{way.x * screen.width, way.y * screen.height} * 0.35;
+        driver.press(finger);
+        for (int step = 0; step < 60; ++step) {
+            driver.tick(7);
+            for (const Point corner :
+                 {Point{1, 1}, {screen.width - 1, 1}, {1, screen.height - 1}, {screen.width - 1, screen.height - 1}}) {
+                int covering = 0;
+                for (int n = 1; n <= 9; ++n)
+                    covering += driver.find(numbered("_bg", n)).stageBounds().grown(0.5).contains(corner);
+                ASSERT_GT(covering, 0) << way.x << ',' << way.y << " step " << step;
+            }
+        }
+        driver.release(finger);
+        driver.wait(4s);
+        if (driver.find("btnhome")) goBack();
+    }
+}
+
+TEST_F(WorldWalk, APraiseWordThatIsCutShortStillLeadsBack) {
+    enter("VivodIvo", 5);
+    for (int n = 1; n <= 4; ++n) {
+        driver.drag(driver.find(numbered("obj", n)), driver.find("_target"));
+        driver.await("the swallow", [&] { return driver.find("_target").frame() == 1; });
+    }
+    ASSERT_FALSE(driver.find("btnhome"));
+    driver.key(DeviceKey::Other);
+    driver.awaitEvent("Game Level Complete", 4s);
+    awaitWorld(driver);
+}
+
+TEST_F(WorldWalk, AWrongPairTurnsBackAndAThirdCardWaits) {
+    enter("VivodIvo", 9);
+    const Clip first = driver.find("obj1_a"), second = driver.find("obj2_a"), third = driver.find("obj1_b");
+    for (const Clip& card : {first, second, third}) driver.tap(card);
+    EXPECT_THAT((std::array{first.frame(), second.frame(), third.frame()}), ElementsAre(2, 2, 1));
+    driver.wait(1100ms);
+    EXPECT_THAT((std::array{first.frame(), second.frame()}), ElementsAre(1, 1));
+    EXPECT_TRUE(driver.heard("WhistleShort2"));
+}
+
+TEST_F(WorldWalk, ABallInTheWrongBucketGoesBack) {
+    enter("VivodIvo", 7);
+    const Point home = middleOf("container1t1");
+    driver.drag(driver.find("container1t1"), driver.find("container3"));
+    EXPECT_NEAR(middleOf("container1t1").x, home.x, 1);
+    EXPECT_EQ(driver.find("container3").frame(), 1);
+    EXPECT_TRUE(driver.heard("Wrong3"));
+}
+
+TEST_F(WorldWalk, AStoppedNumberWordDoesNotSilenceTheNextPress) {
+    enter("VivodIvo", 3);
+    driver.tap(driver.find("btn1"));
+    driver.tap(driver.find("btn1"));
+    EXPECT_EQ(timesHeard("/One"), 1);
+    driver.key(DeviceKey::Other);
+    driver.tap(driver.find("btn1"));
+    EXPECT_EQ(timesHeard("/One"), 2);
+}
+
+TEST_F(WorldWalk, ATapAsTheBeeLandsStartsNoSilentJump) {
+    enter("DaduRez", 2);
+    const Clip bee = driver.find("character");
+    const Point button = middleOf("jumpBtn");
+    driver.tap(button);
+    driver.await("the landing", [&] { return bee.frame() == bee.frameCount() - 1; });
+    driver.press(button);
+    driver.tick();
+    ASSERT_TRUE(bee.onLastFrame());
+    driver.release(button);
+    driver.tick();
+    EXPECT_FALSE(driver.waitUntil([&] { return bee.frame() > 15; }, 2s));
+}
+
+TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {
+    enter("DaduRez", 6);
+    const Clip other = driver.find(driver.find("bubble1") ? "food2" : "food1");
+    driver.drag(other, driver.find("beeThinking"));
+    EXPECT_TRUE(other.visible());
+    EXPECT_FALSE(driver.heard("Chew11"));
+}
+
+} // namespace
+} // namespace wt::test

@@ -107,7 +107,7 @@ Activities dotToDotActivities() {
 
 Activities traceActivities() {
     const Outline outlines[] = {
-        {"traceCircle", ring(8, 260, 260), orange, {}, true},
+        {"traceCircle", ring(8, 250, 250), orange, {}, true},
         {"traceTriangle", {{0, -260}, {290, 250}, {-290, 250}}, green, {0, 80}},
         {"traceSquare", {{-250, -250}, {250, -250}, {250, 250}, {-250, 250}}, blue, {}},
     };

@@ -23,7 +23,8 @@ Shape splodge(Color color) {
 Point addRubbingTool(const TapBoard& board, const Shape& tool, const Shape& foam, int frames) {
     Movie source(frames);
     source.touchArea(circlePath({}, 100));
-    source.add(Movie::of(inSquare(foam, 230)), "lather");
+    // Small, or a few sweeps would do all the work.
+    source.add(Movie::of(inSquare(foam, 130)), "lather").at({-40, 40});
     const Placed placed = source.add(inSquare(tool, 170));
     frames > 2 ? gesture(placed, Gesture::Wiggle, 1, frames) : placed.key(2, {.rotation = -14});
     board.put(Shape().circle({}, 104, white.withAlpha(0.6)), toolHome);
@@ -32,10 +33,11 @@ Point addRubbingTool(const TapBoard& board, const Shape& tool, const Shape& foam
 }
 
 void addDirtyPicture(const TapBoard& board, const Shape& subject, Color dirt) {
-    constexpr Point patches[dirtPatches] = {{-130, -30}, {0, -70}, {130, -10}, {-80, 80}, {40, 50}, {130, 120}};
+    constexpr Point patches[dirtPatches] = {{-130, -50}, {0, -80},  {140, -60}, {-120, 70},
+                                            {-10, 20},   {110, 40}, {10, 130},  {160, 130}};
     board.put(inSquare(subject, 540), subjectAt);
     for (int n = 1; const Point& patch : patches) {
-        board.put(Movie::of(splodge(dirt).turned(n * 70)), subjectAt + patch, numbered("_target", n));
+        board.put(Movie::of(splodge(dirt).scaled(0.72).turned(n * 70)), subjectAt + patch, numbered("_target", n));
         Movie drip(16);
         drip.add(Shape().circle({}, 13, dirt)).key(1, {}, Blend::In).key(16, {.y = 150, .alpha = 0});
         board.put(drip.stopAt(16), subjectAt + patch + Point{-30, 50}, numbered("_fall", n++));
@@ -47,7 +49,7 @@ Point addSponge(const TapBoard& board) {
     for (const Point at : {Point{-210, -150}, Point{190, -110}, Point{20, 130}})
         shine.add(looping(figure("sparkles", 130), Gesture::Pop, 20 + int(at.x) / 50)).at(at);
     board.put(shine, subjectAt, "final");
-    Shape suds;
+    Shape suds = Shape().circle({}, 70, white);
     for (int i = 0; i < 11; ++i) {
         const Point at = Matrix::placing({}, 1, 1, i * 33).apply(Point{0, 80});
         suds.circle(at, 26 + i % 3 * 6, lighter(water, 0.55)).circle(at, 22 + i % 3 * 6, white);

@@ -65,7 +65,7 @@ void addSwimmers(const TapBoard& board, const Swimmers& swimmers);
 /// The hopper goes to the right from one numbered stone to the next, across 1250 units.
 Point addSteppingStones(const TapBoard& board, const Shape& hopper, int count);
 
-constexpr int dirtPatches = 6;
+constexpr int dirtPatches = 8;
 /// Gives where the tool waits.
 Point addRubbingTool(const TapBoard& board, const Shape& tool, const Shape& foam, int frames);
 void addDirtyPicture(const TapBoard& board, const Shape& subject, Color dirt);

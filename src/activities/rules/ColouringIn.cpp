@@ -50,7 +50,7 @@ public:
             region.gotoAndStop(1);
             paint(region, unpainted);
             taps_.onTap(region, [=, this](const PointerEvent& tap) {
-                if (tapped(tap) != region || std::ranges::count(locked_, region) == 0) tapRegion(tapped(tap));
+                if (std::ranges::count(locked_, region) == 0) tapRegion(tapped(tap));
             });
         }
         for (const Clip& swatch : swatches_)

@@ -51,7 +51,7 @@ Movie hiddenPictureArea(const char* name) {
     }
     sheet.put(Movie::of(seams), {}, "borderColoring").passesInput();
     real.add(panel(paper, orange, lighter(sky, 0.4)));
-    gesture(real.add(figure(name, 470)), Gesture::Wiggle, 2, 36);
+    gesture(real.add(figure(name, 470)), Gesture::Bob, 2, 36, 300);
     sheet.put(real, {}, "real");
     area.add(Movie(), "removecolor");
     addSwatches(board);
@@ -82,7 +82,7 @@ std::vector<Point> addColouringPage(const TapBoard& board, const ColouringPage& 
     sheet.put(panel(paper, purple), {});
     std::vector<Point> wanted;
     Shape overlay = page.details;
-    Movie inner, real(40);
+    Movie inner, real(20);
     for (int n = 1; const auto& region : page.regions) {
         addRegion(sheet, region.shape, n, matching ? swatchName(region.color) : "");
         sheet.put(linesOf(region.shape), {}).passesInput();
@@ -94,7 +94,7 @@ std::vector<Point> addColouringPage(const TapBoard& board, const ColouringPage& 
     sheet.put(Movie::of(overlay), {}, "borderColoring").passesInput();
     inner.add(page.details);
     real.add(panel(paper, purple));
-    gesture(real.add(inner, "realInner"), Gesture::Bounce, 2, 30, 90);
+    gesture(real.add(inner, "realInner"), Gesture::Bob, 1, 20, 300);
     sheet.put(real, {}, "real");
     if (matching) board.put(Movie(), {}, "noColor");
     return wanted;

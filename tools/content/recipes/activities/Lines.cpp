@@ -36,7 +36,7 @@ Movie board(Color rim, Color fill) {
     return area;
 }
 
-Movie livePicture(const Outline& outline) { return looping(outline.picture(), Gesture::Wiggle, 44); }
+Movie livePicture(const Outline& outline) { return bobbing(outline.picture(), 20, 400); }
 
 Shape dot(int number) {
     return Shape()

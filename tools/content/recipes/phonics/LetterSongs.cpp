@@ -58,8 +58,10 @@ Song letterSong(char letter, const std::vector<PhonicsItem>& items) {
                        tune.lines[0]);
     for (std::size_t i = 0; const PhonicsItem& item : items) {
         const std::string& word = item.subject.syllables;
+        // Twice over, a very long name would not fit the karaoke line at 4:3.
+        const std::string echo = item.subject.word.size() > 12 ? split(word, " ").front() : word;
         source += "scene\n" +
-                  sungLine({name, "is", word.front() == letter ? "for" : "in", word + ",", sound, sound, word + "!"},
+                  sungLine({name, "is", word.front() == letter ? "for" : "in", word + ",", sound, sound, echo + "!"},
                            tune.lines[++i % 2]);
     }
     return Song(source + "scene\n" +

@@ -4,7 +4,6 @@
 #include "activities/rules/GestureRules.h"
 #include "kit/DragAndDrop.h"
 #include "kit/Paint.h"
-#include "kit/Sounds.h"
 #include "kit/Watchers.h"
 
 namespace wt {
@@ -41,10 +40,7 @@ public:
     }
 
     ColouringIn(Family& family, Setup setup)
-        : family_(family), setup_(std::move(setup)),
-          crayons_(family.scope(), {.onPickUp = [this](const Clip& crayon) { pickUp(crayon); },
-                                    .onMove = [this](const Held& held) { scribble(held.piece); },
-                                    .onDrop = [this](const Held& held) { putDown(held); }}) {
+        : family_(family), setup_(std::move(setup)), crayons_(family.scope(), crayonHandling()) {
         const auto tapped = [this](const PointerEvent& tap) { return setup_.judgesInside ? tap.target : tap.listener; };
         for (const Clip& region : childrenBeginning(area_, 'c')) {
             region.gotoAndStop(1);
@@ -134,10 +130,16 @@ private:
         family_.runEnding(setup_.ending(800ms));
     }
 
-    void pickUp(const Clip& crayon) {
-        family_.hideHint();
-        arrow().hide();
-        if (setup_.word) crayonWord_ = playLooping(family_.scope(), setup_.word(stemOf(crayon)));
+    DragAndDrop::Options crayonHandling() {
+        DragAndDrop::Options options;
+        if (setup_.word) options.heldSoundOf = [this](const Clip& crayon) { return setup_.word(stemOf(crayon)); };
+        options.onPickUp = [this](const Clip&) {
+            family_.hideHint();
+            arrow().hide();
+        };
+        options.onMove = [this](const Held& held) { scribble(held.piece); };
+        options.onDrop = [this](const Held& held) { putDown(held); };
+        return options;
     }
 
     void scribble(const Clip& crayon) {
@@ -148,7 +150,6 @@ private:
     }
 
     void putDown(const Held& held) {
-        crayonWord_.stop();
         held.returnHome();
         if (!crayonsDone_) return;
         crayons_.disarmAll();
@@ -169,7 +170,6 @@ private:
 
     DragAndDrop crayons_;
     const std::vector<Clip> targets_ = childrenNamed(area_, "target");
-    Channel crayonWord_;
     bool crayonsDone_ = false;
 };
 

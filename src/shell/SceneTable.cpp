@@ -1,5 +1,7 @@
 #include "shell/SceneTable.h"
 
+#include "Ungeneralise/NR12/ten_Little_as3.h"
+#include "Ungeneralise/NR13/Littleduck_docAs.h"
 #include "activities/GameHost.h"
 #include "activities/phonics/PhonicsPlaylist.h"
 #include "activities/wall/ActivityHost.h"
@@ -30,7 +32,10 @@ template <class Kind, const auto& classes> std::unique_ptr<Screen> host(Scope& s
     return std::make_unique<Kind>(scope, app, classes);
 }
 
-constexpr std::initializer_list<NamedClass<SongPlayer>> bespokeRhymes = {};
+constexpr std::array bespokeRhymes = {
+    NamedClass<SongPlayer>::of<ten_Little_as3>("nr12_thumb4"),
+    NamedClass<SongPlayer>::of<Littleduck_docAs>("nr13_thumb4"),
+};
 
 constexpr std::initializer_list<NamedClass<SongClass>> songClasses = {};
 

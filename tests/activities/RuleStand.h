@@ -42,8 +42,9 @@ public:
         skip.setName("ActSkip");
 
         const bool onWall = className.ends_with("_Act"),
-                   rubbed = className == "BrushThrough" || className == "DragToPlay";
-        Movie art = Movie::of(playArea, onWall ? "mainAct" : rubbed ? "bg" : "ccontent");
+                   inBg = contains(" BrushThrough DragToPlay DragDrop FeedAnim CollectAllObjectsInOne ",
+                                   " " + className + " ");
+        Movie art = Movie::of(playArea, onWall ? "mainAct" : inBg ? "bg" : "ccontent");
         if (!onWall)
             for (const char* name : {"cover", "bgameover"}) art.add(tile(5), name);
         const Clip root = show(art);

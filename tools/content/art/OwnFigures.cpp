@@ -75,13 +75,21 @@ Shape jungle() {
     return shape.add(figure("hibiscus", 20), {46, 34});
 }
 
+Shape bust(const char* face, Color shirt) {
+    return Shape().fill("M-40 66Q-38 26 0 26Q38 26 40 66Z", shirt).add(figure(face, 70));
+}
+
+Shape target() {
+    Shape shape;
+    for (int ring = 0; ring < 5; ++ring) shape.circle({}, 50 - 10 * ring, ring == 4 ? yellow : ring % 2 ? white : blue);
+    return shape;
+}
+
 Shape royal(const char* face) {
     Shape crown;
     crown.blob(outline("M-22 0L-27-24L-12-12L0-28L12-12L27-24L22 0Z"), 0xFFB02E, 2);
     crown.circle({0, -7}, 4, red).circle({-14, -5}, 3, blue).circle({14, -5}, 3, blue);
-    Shape shape;
-    shape.fill("M-40 66Q-38 26 0 26Q38 26 40 66Z", red).stroke("M-24 34Q0 52 24 34M0 44V62", white, 9);
-    return shape.add(figure(face, 70)).add(crown, {0, -22});
+    return bust(face, red).stroke("M-24 34Q0 52 24 34M0 44V62", white, 9).add(crown, {0, -22});
 }
 
 Shape butterflyNet() {
@@ -208,6 +216,7 @@ DrawFigure findOwnFigure(std::string_view name) {
         {"iguana", iguana},
         {"ink", inkPot},
         {"jungle", jungle},
+        {"kid", [] { return bust("child", teal); }},
         {"king", [] { return royal("man-beard"); }},
         {"letter-m", [] { return glyph("M", purple); }},
         {"necklace", necklace},
@@ -218,7 +227,9 @@ DrawFigure findOwnFigure(std::string_view name) {
         {"quill", quill},
         {"quilt", quilt},
         {"six", [] { return glyph("6", red); }},
+        {"target", target},
         {"umpire", umpire},
+        {"uncle", [] { return bust("man-beard", blue); }},
         {"up", upArrow},
         {"vulture", vulture},
         {"yak", yak},

@@ -18,31 +18,11 @@ Shape airplane() {
     return plane.blob(outline("M-14 8H8L22 30H12Z"), red, 2).rimmed(blue, 0.8);
 }
 
-Shape igloo() {
-    constexpr Color seam = 0x8FBDE8;
-    Shape house;
-    house.fill("M-50 30A50 56 0 0 1 50 30Z", white).stroke("M-50 30A50 56 0 0 1 50 30Z", seam, 2);
-    house.stroke("M-48 14H48M-41-2H41M-28-16H28M0-26V-16M-14-16V-2M14-16V-2M-28-2V14M0-2V14M28-2V14M-38 14V30M38 14V30",
-                 seam, 1.6);
-    return house.fill("M-21 32V20A21 21 0 0 1 21 20V32Z", seam).fill("M-14 32V21A14 14 0 0 1 14 21V32Z", night);
-}
-
 Shape lamp() {
     Shape shape;
     shape.box({-3, -8, 6, 26}, brown).oval({-19, 8, 38, 40}, teal).box({-21, 43, 42, 7}, darker(teal, 0.25), 3);
     shape.stroke("M20-6V8", brown, 1.5).circle({20, 10}, 3, red).blob(outline("M-17-46H17L32-8H-32Z"), orange, 4);
     return shape.stroke("M-32-7H32", red, 6).add(smilingFace(30), {0, -27});
-}
-
-Shape quilt() {
-    Shape patches;
-    patches.box(Rect::around({}, 100, 100), white, 10);
-    for (int i = 0; i < 9; ++i) {
-        const Point centre{31.0 * (i % 3 - 1), 31.0 * (i / 3 - 1)};
-        patches.box(Rect::around(centre, 29, 29), brightColor(i), 5);
-        patches.add(i % 2 ? Shape().circle({}, 6, white) : Shape().blob(starPath(8), white, 1), centre);
-    }
-    return patches.turned(-6);
 }
 
 Shape wagon() {
@@ -86,8 +66,8 @@ Shape zero() { return Shape().stroke(Path::ellipse({-25, -40, 50, 80}), orange, 
 Shape zigzag() { return Shape().stroke("M-44 22L-26-22L-9 22L9-22L26 22L44-22", purple, 12); }
 
 constexpr std::pair<std::string_view, Shape (*)()> drawn[] = {
-    {"airplane", airplane},   {"igloo", igloo},         {"lamp", lamp},           {"quilt", quilt}, {"wagon", wagon},
-    {"xylophone", xylophone}, {"hand-x-ray", handXRay}, {"x-ray-fish", xRayFish}, {"zero", zero},   {"zigzag", zigzag},
+    {"airplane", airplane},   {"lamp", lamp},           {"wagon", wagon}, {"xylophone", xylophone},
+    {"hand-x-ray", handXRay}, {"x-ray-fish", xRayFish}, {"zero", zero},   {"zigzag", zigzag},
 };
 
 } // namespace

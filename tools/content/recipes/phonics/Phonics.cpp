@@ -26,11 +26,10 @@ constexpr std::pair<std::string_view, PhonicsPlay (*)(const PhonicsItem&)> templ
     {"Colouring", colouringPhonics},
 };
 
-PhonicsPlay playOf(PhonicsItem& item) {
+PhonicsPlay playOf(const PhonicsItem& item) {
     for (const auto& [type, make] : templates)
         if (type == item.type) return make(item);
-    item.type = "DragDrop"; // until its own type has a template
-    return jigsawPhonics(item);
+    throw std::runtime_error("there is no template for the type " + item.type);
 }
 
 Movie activityArt(const PhonicsPlay& play) {
@@ -40,7 +39,7 @@ Movie activityArt(const PhonicsPlay& play) {
     return root.needs(play.needs);
 }
 
-void addActivity(Content& content, PhonicsItem item) {
+void addActivity(Content& content, const PhonicsItem& item) {
     PhonicsPlay play = playOf(item);
     const std::string pack = phonicsPackOf(item.letter()), startSound = fileOfWords(play.instruction);
     content.sharedOnServer(play.needs.emplace_back("zz_Games/" + startSound), speech(play.instruction));

@@ -19,7 +19,7 @@ const std::vector<PhonicsItem>& phonicsItems() {
         {"a_for_ant", "TapMovingObjects", "ant", Meadow},
         {"a_for_apple", "CollectMovingObjects", "ap-ple:red-apple", Farm, "tree:deciduous-tree"},
         {"a_for_axe", "DragToPlay", "axe", Forest, "log:wood"},
-        {"a_for_arrow", "OneToOne", "ar-row", Meadow, "target:bullseye"},
+        {"a_for_arrow", "OneToOne", "ar-row", Meadow, "target"},
 
         {"b_for_balloon_burst", "TapMovingObjects", "bal-loon", Sky},
         {"b_for_ball_to_basket", "CollectAllObjectsInOne", "ball:basketball", Beach},
@@ -69,7 +69,7 @@ const std::vector<PhonicsItem>& phonicsItems() {
         {"k_for_kite", "Colouring", "kite", Sky},
         {"k_for_king", "OneToOne", "king", Meadow, "castle"},
         {"k_for_kangaroo", "SequenceTap", "kan-ga-roo", Meadow},
-        {"k_for_kid", "FeedAnim", "kid:child", Room, "kiwi:kiwi-fruit"},
+        {"k_for_kid", "FeedAnim", "kid", Room, "kiwi:kiwi-fruit"},
 
         {"l_for_lion", "DragDrop", "li-on", Meadow},
         {"l_for_ladder", "OddOneOut", "lad-der", Town},
@@ -118,7 +118,7 @@ const std::vector<PhonicsItem>& phonicsItems() {
 
         {"u_for_umbrella", "Colouring", "um-brel-la", Town},
         {"u_for_umpire", "OddOneOut", "um-pire", Meadow},
-        {"u_for_uncle", "FeedAnim", "un-cle:man-beard", Room, "pizza"},
+        {"u_for_uncle", "FeedAnim", "un-cle", Room, "pizza"},
         {"u_for_up", "TapToPlay", "up", Sky},
 
         {"v_for_van", "BrushThrough", "van:minibus", Town},
@@ -151,8 +151,8 @@ const std::vector<PhonicsItem>& phonicsItems() {
 
 std::vector<Thing> distractorsFor(const PhonicsItem& item, int count) {
     // Plain, well-known things that are no item's subject.
-    static const Thing pool[] = {"sock:socks", "drum",   "cake:shortcake", "teddy:teddy-bear", "bell",
-                                 "key",        "crayon", "hat:womans-hat", "pineapple",        "rose"};
+    static const Thing pool[] = {"sock:socks", "drum",   "book:closed-book", "teddy:teddy-bear", "bell",
+                                 "key",        "crayon", "hat:womans-hat",   "boot:hiking-boot", "rose"};
     std::vector<Thing> things;
     for (std::size_t i = item.name.size() + std::size_t(item.letter()); std::ssize(things) < count; i += 3)
         if (const Thing& thing = pool[i % std::size(pool)]; thing.word.front() != item.letter())

@@ -33,7 +33,7 @@ Shape letterCard(char letter) {
 Point placeOf(char letter, const LetterRange& pack) {
     const int n = letter - pack.first;
     return {140 + (pack.firstColumn + n / rows) * cell.width + double(&pack - packs) * packGap,
-            120 + n % rows * cell.height};
+            108 + n % rows * cell.height};
 }
 
 /// The pack's letters, pale, under a badge.

@@ -142,7 +142,8 @@ Movie victoryAnimation(int frames) {
     victory.add(confetti(Rect::around({}, 1300, 820), frames)).span(2, frames);
     victory.add(starBurst(330, 24)).span(6, 29);
     const Placed star = popIn(victory.add(smilingStar(360).rimmed(white, 10)), 1, 12);
-    gesture(star, Gesture::Wiggle, 18, frames - 6);
+    // It only moves from here on: turning something this large costs a slow device too much.
+    gesture(star, Gesture::Shake, 18, frames - 6, 500);
     return victory;
 }
 

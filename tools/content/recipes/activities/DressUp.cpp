@@ -65,7 +65,7 @@ HandPath addWardrobe(Movie& board, const Wardrobe& wardrobe) {
         container.add(appearing(item.draw()).stopAt(1), numbered("obj", ++n, "Copy")).at(item.at);
     container.add(progressStars(count), "CollectPlay").at({0, 330});
     board.add(container, "container").at(middle);
-    board.add(looping(dressed(wardrobe), Gesture::Bounce, 26, 160), "real").at(middle);
+    board.add(bobbing(dressed(wardrobe), 16, 500), "real").at(middle);
 
     board.add(Movie::of(panel({0, 0, side.width, side.height}, purple)), "back_panel").at(side.topLeft());
     board.add(Movie(), "rightMark").at({596, 0});

@@ -1,5 +1,6 @@
 #include "gameASFiles/Games.h"
 
+#include "gameASFiles/adventure/Adventures.h"
 #include "gameASFiles/worldwalk/WorldWalk.h"
 
 namespace wt {
@@ -11,6 +12,9 @@ template <class Kind, auto... setup> std::unique_ptr<Game> make(Scope& scope) {
 }
 
 constexpr std::pair<std::string_view, std::unique_ptr<Game> (*)(Scope&)> classes[] = {
+    {"DadevEvozezured", adventure::makeDadevEvozezured},
+    {"Space", adventure::makeSpace},
+    {"ZorirUzev", adventure::makeZorirUzev},
     {"VivodIvo", make<worldwalk::WorldWalk, worldwalk::VivodIvo>},
     {"DodedOdOruve", make<worldwalk::WorldWalk, worldwalk::DodedOdOruve>},
     {"DaduRez", make<worldwalk::WorldWalk, worldwalk::DaduRez>},

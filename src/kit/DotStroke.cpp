@@ -17,7 +17,7 @@ DotStroke::DotStroke(Scope& parent, const Clip& board, std::vector<Clip> dots, O
         dots_[i].gotoAndStop(1);
         dots_[i].raise();
         scope_.onPress(dots_[i], [this, i] {
-            if (i == current_ && i + 1 < dots_.size()) press();
+            if (armed_ && i == current_ && i + 1 < dots_.size()) press();
         });
     }
     dots_.front().play();
@@ -40,7 +40,8 @@ void DotStroke::move(const PointerEvent& event) {
     next.gotoAndStop(1);
     drawLine(fixedLines_, from.position(), next.position());
     const bool joined = ++current_ + 1 == dots_.size();
-    joined ? release() : dots_[current_ + 1].play();
+    if (joined) release();
+    if (!joined && options_.blinksInStroke) dots_[current_ + 1].play();
     if (options_.onReach) options_.onReach(int(current_) + 1);
     if (joined && options_.onJoined) options_.onJoined();
 }

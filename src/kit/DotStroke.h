@@ -14,7 +14,8 @@ public:
     struct Options {
         double width = 5;
         Color color = 0xFFFFFF;
-        bool closingLine = true; ///< from the last dot to the first, there from the start
+        bool closingLine = true;    ///< from the last dot to the first, there from the start
+        bool blinksInStroke = true; ///< otherwise only a press makes the next dot blink
         Action onPress;
         std::function<void(int)> onReach; ///< with the dot's number, from 2 on
         Action onJoined;                  ///< after `onReach` of the last dot; input is off
@@ -25,6 +26,8 @@ public:
 
     /// Hides the dots and all lines.
     void hide() const;
+    /// No further stroke begins. The lines stay.
+    void disarm() { armed_ = false; }
 
 private:
     void press();
@@ -39,6 +42,7 @@ private:
     Options options_;
     Clip rubberLine_, fixedLines_;
     std::size_t current_ = 0;
+    bool armed_ = true;
 };
 
 } // namespace wt

@@ -14,6 +14,7 @@ std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
     add(professionTour(driver));
     add(phonicsTour(driver));
     add(activityTour(driver));
+    add(adventureTour(driver));
     add(settingsTour(driver));
     add(alphabetTour(driver));
     add(worldWalkTour(driver));

@@ -26,6 +26,7 @@ inline Place gameMusic(const std::string& folder, const std::string& name) {
 void gameSounds(Content& content);
 
 // The families.
+void adventureGames(Content& content);
 void worldWalkGames(Content& content);
 
 } // namespace wt::content

@@ -20,6 +20,7 @@ void addGameFolder(Content& content, const std::string& folder, const std::strin
 void gamesRecipe(Content& content) {
     content.pack({gamesPack, "Games", "The pictures of all the games."});
     gameSounds(content);
+    adventureGames(content);
     worldWalkGames(content);
 }
 

@@ -1,0 +1,154 @@
+#include "drive/tours/AdventureTour.h"
+#include "gameASFiles/adventure/Adventures.h"
+#include "gameASFiles/strip/ScrollingRow.h"
+#include "kit/Watchers.h"
+#include "support/Bench.h"
+
+namespace wt::test {
+namespace {
+
+using namespace drive::adventure;
+
+class Adventure : public ::testing::Test {
+protected:
+    void start(std::string_view game) {
+        drive::awaitMainPanel(driver);
+        drive::openFromMenu(driver, game);
+        setOff(driver);
+    }
+    void skip() { driver.tap(driver.find("btnMove")); }
+    Clip skipTo(std::string_view name) {
+        for (int i = 0; i < 50 && awaitPanel(driver).name() != name; ++i) skip();
+        driver.sounds.clear();
+        return awaitPanel(driver);
+    }
+    int raised(std::string_view event) const {
+        return int(std::ranges::count(driver.events, event, &drive::Driver::Event::name));
+    }
+    int heard(std::string_view sound) const {
+        return int(std::ranges::count_if(driver.sounds, [&](const auto& play) { return contains(play.path, sound); }));
+    }
+    bool stands(const Clip& panel) {
+        const double x = panel.x();
+        driver.wait(3s);
+        return panel.x() == x;
+    }
+
+    drive::Driver driver;
+};
+
+class AdventureLap : public Adventure, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(AdventureLap, APanelSkippedAndLeftInMidDragCanBeWonOnTheNextLap) {
+    const auto [game, panels] = GetParam();
+    start(game);
+    Names order;
+    for (int i = 0; i < panels; ++i) {
+        const Clip panel = awaitPanel(driver);
+        order.push_back(panel.name());
+        if (panel.child("o2Target")) driver.drag(panel.child("o2"), panel.child("o2Target"));
+        for (const char* name : {"obj1_a", "obj1_b", "whack1", "mole1", "right1"})
+            if (const auto point = driver.touchPoint(panel.child(name))) driver.tap(*point);
+        skip();
+        for (const char* name : {"o1", "_source", "_obj1", "container1t1", "zapper", "btn1"})
+            if (const auto point = driver.touchPoint(panel.child(name))) driver.press(*point);
+        driver.move({900, 5});
+        const Clip next = awaitPanel(driver);
+        driver.sounds.clear();
+        driver.release({900, 5});
+        EXPECT_EQ(heard("xtra/"), 0) << panel.name();
+        EXPECT_TRUE(stands(next)) << panel.name();
+    }
+    EXPECT_EQ(raised("Game Level Complete"), 0);
+    EXPECT_EQ(raised("Game Complete"), game == std::string("Space"));
+    for (const std::string& name : order) {
+        const Clip panel = awaitPanel(driver);
+        ASSERT_EQ(panel.name(), name);
+        solve(driver, panel);
+    }
+    EXPECT_EQ(raised("Game Level Complete"), panels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, AdventureLap,
+                         ::testing::Values(std::pair{"DadevEvozezured", 20}, std::pair{"Space", 21},
+                                           std::pair{"ZorirUzev", 50}),
+                         [](const auto& info) { return info.param.first; });
+
+TEST_F(Adventure, ASpacePanelWonWhileItScrollsAwayDoesNotMoveTheNext) {
+    start("Space");
+    const Clip panel = skipTo("activity9");
+    driver.tap(panel.child("mole1"));
+    driver.tap(panel.child("mole2"));
+    skip();
+    driver.tap(panel.child("mole3"));
+    const Clip next = awaitPanel(driver);
+    EXPECT_EQ(raised("Game Level Complete"), 1);
+    EXPECT_TRUE(stands(next));
+}
+
+TEST_F(Adventure, TheSpaceMonsterTakesNoFoodWhileItChews) {
+    start("Space");
+    const Clip panel = skipTo("activity6");
+    driver.drag(panel.child("_obj1"), panel.child("_target"));
+    driver.drag(panel.child("_obj3"), panel.child("_target"));
+    EXPECT_FALSE(panel.child("_obj1").visible());
+    EXPECT_TRUE(panel.child("_obj3").visible());
+    EXPECT_EQ(heard("Uhoh"), 0);
+    driver.drag(panel.child("_obj3"), panel.child("_obj1"));
+    EXPECT_EQ(heard("Uhoh"), 1);
+}
+
+TEST_F(Adventure, TheJungleNamesTheBalloonAndPlaysOneMissAtATime) {
+    start("DadevEvozezured");
+    const Clip panel = skipTo("activity5");
+    driver.tap(panel.child("obj4"));
+    driver.tap(panel.child("obj4"));
+    EXPECT_EQ(heard("Wrong3"), 1);
+    driver.wait(6s);
+    for (int k = 0; const char* word : {"/One", "/Two", "/Three"})
+        EXPECT_EQ(heard(word), panel.child(numbered("txt", ++k)).visible());
+}
+
+TEST_F(Adventure, JungleCardsAreLockedUntilAWrongPairHasTurnedBack) {
+    start("DadevEvozezured");
+    const Clip panel = skipTo("activity1");
+    for (const char* card : {"obj1_a", "obj1_a", "obj2_a", "obj3_a"}) driver.tap(panel.child(card));
+    EXPECT_EQ(heard("WhistleShort1."), 2);
+    driver.await(
+        "no pair", [&] { return panel.child("obj1_a").frame() == 3; }, 500ms);
+    driver.wait(550ms);
+    for (const Clip& card : childrenNamed(panel, "obj")) EXPECT_EQ(card.frame(), 1);
+}
+
+TEST(AdventureArt, WithoutItsClipsLeavesTheGame) {
+    for (const auto make : {adventure::makeDadevEvozezured, adventure::makeSpace, adventure::makeZorirUzev}) {
+        Bench bench;
+        bool left = false;
+        const auto game = make(bench.scope);
+        game->leave = [&] { left = true; };
+        game->setHome(bench.show(block({0, 0, 10, 10})), {});
+        EXPECT_TRUE(left);
+        bench.scope.close();
+    }
+}
+
+TEST(ScrollingRow, CoversTheScreenLapAfterLapInBothDirections) {
+    for (const double heading : {-1, 1}) {
+        Bench bench;
+        const double edge = heading < 0 ? 0 : 1280;
+        std::vector<Clip> tiles;
+        for (int i = 0; i < 3; ++i) tiles.push_back(bench.show(block({heading < 0 ? 0.0 : -700.0, 0, 700, 100})));
+        strip::ScrollingRow row(tiles, strip::ScrollingRow::tiles(heading * 21.6, edge));
+        row.layOutFrom(edge);
+        for (int frame = 0; frame < 400; ++frame) {
+            row.advance();
+            for (double x = 1; x < 1280; x += 7)
+                ASSERT_TRUE(std::ranges::any_of(tiles, [&](const Clip& tile) {
+                    return tile.bounds().contains({x, 50});
+                })) << frame;
+        }
+    }
+}
+
+} // namespace
+} // namespace wt::test

@@ -28,7 +28,7 @@ std::optional<std::string> soundLabelOf(const Clip& clip) {
     return contains(label, "PS_") ? std::optional(label.substr(3)) : std::nullopt;
 }
 
-std::optional<File> numberWord(int number) {
+std::optional<File> countingWord(int number) {
     constexpr std::array words = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
     if (number < 1 || number > std::ssize(words)) return std::nullopt;
     return sharedSound(fmt::format("zz_Games/{}", words[number - 1]));

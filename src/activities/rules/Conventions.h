@@ -20,7 +20,7 @@ std::string keyOf(const Clip& clip);
 std::optional<std::string> soundLabelOf(const Clip& clip);
 
 /// "One" to "Ten"; other numbers have no word.
-std::optional<File> numberWord(int number);
+std::optional<File> countingWord(int number);
 
 /// Out of sight on frame 1, as an end picture waits.
 inline void stowAway(const Clip& clip) {

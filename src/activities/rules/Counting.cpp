@@ -31,7 +31,7 @@ private:
     void onClick(const Clip& group) {
         activity_.hideHint();
         if (keyOf(group) != keyOf(numerals_.shown())) return void(activity_.play(activity_.wrongSound));
-        activity_.play(numberWord(toInt(keyOf(group)).value_or(0)));
+        activity_.play(countingWord(toInt(keyOf(group)).value_or(0)));
         sets_.shown().hide();
         numerals_.shown().hide();
         activity_.burstStar(centreOf(group));

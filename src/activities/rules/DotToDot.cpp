@@ -12,7 +12,7 @@ public:
     DotToDot(NewActivity& activity, const std::vector<Clip>& dots)
         : activity_(activity), stroke_(activity.scope(), activity.mainAct, dots,
                                        {.onPress = [this] { onDown(); },
-                                        .onReach = [this](int dot) { activity_.play(numberWord(dot)); },
+                                        .onReach = [this](int dot) { activity_.play(countingWord(dot)); },
                                         .onJoined = [this] { showPicture(); }}) {
         activity.play(activity.finalSound);
         real_.setAlpha(0);
@@ -21,7 +21,7 @@ public:
 
 private:
     void onDown() {
-        if (!std::exchange(pressed_, true)) activity_.play(numberWord(1));
+        if (!std::exchange(pressed_, true)) activity_.play(countingWord(1));
         activity_.hideHint();
     }
 

@@ -1,6 +1,7 @@
 #include "gameASFiles/Games.h"
 
 #include "gameASFiles/adventure/Adventures.h"
+#include "gameASFiles/learning/LearningStrip.h"
 #include "gameASFiles/worldwalk/WorldWalk.h"
 
 namespace wt {
@@ -15,6 +16,8 @@ constexpr std::pair<std::string_view, std::unique_ptr<Game> (*)(Scope&)> classes
     {"DadevEvozezured", adventure::makeDadevEvozezured},
     {"Space", adventure::makeSpace},
     {"ZorirUzev", adventure::makeZorirUzev},
+    {"DuvoruVuvir", learning::makeDuvoruVuvir},
+    {"ZuzorirOzerevu", learning::makeZuzorirOzerevu},
     {"VivodIvo", make<worldwalk::WorldWalk, worldwalk::VivodIvo>},
     {"DodedOdOruve", make<worldwalk::WorldWalk, worldwalk::DodedOdOruve>},
     {"DaduRez", make<worldwalk::WorldWalk, worldwalk::DaduRez>},

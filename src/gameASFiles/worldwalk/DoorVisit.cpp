@@ -14,22 +14,6 @@ constexpr int praiseFrame = 54;
 
 } // namespace
 
-Names numberedNames(std::string_view prefix, int count, std::string_view suffix) {
-    Names names;
-    for (int n = 1; n <= count; ++n) names.push_back(numbered(prefix, n, suffix));
-    return names;
-}
-
-std::vector<Clip> numberedChildren(const Clip& parent, std::string_view prefix, int count, std::string_view suffix) {
-    std::vector<Clip> clips;
-    for (const std::string& name : numberedNames(prefix, count, suffix)) clips.push_back(parent.child(name));
-    return clips;
-}
-
-void rewind(const std::vector<Clip>& clips) {
-    for (const Clip& clip : clips) clip.gotoAndStop(1);
-}
-
 DoorVisit::DoorVisit(Scope& own, Game game)
     : scope(own), root(game.root), shapes(game.shapes), game_(std::move(game)) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameASFiles/Keeper.h"
+#include "gameASFiles/Series.h"
 #include "gameASFiles/worldwalk/Setup.h"
 #include "kit/Chance.h"
 #include "kit/Fit.h"
@@ -8,17 +10,9 @@
 
 namespace wt::worldwalk {
 
-using Names = std::vector<std::string>;
-/// "o", 3 and "Target" give o1Target, o2Target and o3Target.
-Names numberedNames(std::string_view prefix, int count, std::string_view suffix = {});
-std::vector<Clip> numberedChildren(const Clip& parent, std::string_view prefix, int count,
-                                   std::string_view suffix = {});
-/// Each on its frame 1.
-void rewind(const std::vector<Clip>& clips);
-
 /// One visit of a mini-game: what it gets from its game, and the two ways to end. The return to the world ends its
 /// scope, which is all the reset that a mini-game needs.
-class DoorVisit {
+class DoorVisit : public Keeper {
 public:
     struct Game {
         const Setup& setup;
@@ -39,10 +33,6 @@ public:
 
     /// Readies the overlay, if the game has one, and starts the mini-game.
     bool start(const Door& door);
-    /// Makes an object that lasts as long as the visit.
-    template <class T, class... Arguments> T& keep(Arguments&&... arguments) {
-        return *static_cast<T*>(kept_.emplace_back(std::make_shared<T>(std::forward<Arguments>(arguments)...)).get());
-    }
 
     Scope& scope;
     const Clip root;
@@ -73,7 +63,6 @@ private:
 
     Game game_;
     File praise_;
-    std::vector<std::shared_ptr<void>> kept_;
 };
 
 } // namespace wt::worldwalk

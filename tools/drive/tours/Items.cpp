@@ -18,6 +18,7 @@ std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
     add(settingsTour(driver));
     add(alphabetTour(driver));
     add(worldWalkTour(driver));
+    add(learningTour(driver));
     return items;
 }
 

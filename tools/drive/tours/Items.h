@@ -17,5 +17,6 @@ Items professionTour(const Driver& driver);
 Items phonicsTour(const Driver& driver);
 Items activityTour(const Driver& driver);
 Items worldWalkTour(const Driver& driver);
+Items learningTour(const Driver& driver);
 
 } // namespace wt::drive

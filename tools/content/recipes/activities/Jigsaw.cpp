@@ -51,6 +51,7 @@ std::pair<Point, Point> addJigsaw(Movie& board, const Rect& room, const Rect& fr
     const Placed alive =
         real.add(subject.fitted(frame.grown(-frame.height / 14)).moved(frame.centre() * -1)).at(frame.centre());
     gesture(gesture(alive, Gesture::Bounce, 2, 28, 160), Gesture::Wiggle, 36, 64);
+    for (int beat = 1; beat <= look.labelledBeats; ++beat) real.label(beat * 12, numbered("f", beat));
     board.add(real, look.finishedName);
     return {firstWaits, pieces.front().bounds().centre()};
 }

@@ -15,6 +15,7 @@ struct JigsawLook {
     bool numbered = false;
     bool growWhenHeld = true;
     std::string_view finishedName = "real";
+    int labelledBeats = 0; ///< the finished picture gets the labels "f1"... as it bounces
 };
 std::pair<Point, Point> addJigsaw(Movie& board, const Rect& room, const Rect& frame, Scenery scenery,
                                   const Shape& subject, const JigsawLook& look);

@@ -28,5 +28,6 @@ void gameSounds(Content& content);
 // The families.
 void adventureGames(Content& content);
 void worldWalkGames(Content& content);
+void learningGames(Content& content);
 
 } // namespace wt::content

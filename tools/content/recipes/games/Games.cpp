@@ -22,6 +22,7 @@ void gamesRecipe(Content& content) {
     gameSounds(content);
     adventureGames(content);
     worldWalkGames(content);
+    learningGames(content);
 }
 
 } // namespace wt::content

@@ -166,20 +166,13 @@ void cleaning(const Screen& screen) {
     Garden garden(Scenery::Meadow, {0, 0, 1417, 640});
     garden.put(figure("automobile", 560), {-50, 60});
     garden.put(bobbing(bee().scaled(0.5)), {-60, -200});
-    const Shape mud = Shape()
-                          .circle({}, 36, brown)
-                          .circle({30, 14}, 24, brown)
-                          .circle({-28, 18}, 20, brown)
-                          .circle({-40, -26}, 9, brown);
+    const Shape mud = mudSplash();
     for (int k = 0; k < 8; ++k)
         garden.put(Movie::of(mud.turned(k * 80)),
                    gridCell(k, 4, 2, {k < 4 ? 90.0 : 135, 105}) + Point{k < 4 ? -20.0 : -50, 45},
                    numbered("_target", k + 1));
     garden.put(starBurst(280, 28), {-50, 60}, "sparkle");
-    Movie brush(12);
-    gesture(brush.touchArea(circlePath({}, 70)).add(figure("sponge", 140)), Gesture::Shake, 1, 12);
-    brush.add(Movie::of(figure("bubbles", 130)), "lather").at({-20, -20});
-    garden.put(brush, {330, 170}, "_source");
+    garden.put(sponge(), {330, 170}, "_source");
     garden.addFinale("finalAnimation", {}, 0.8);
     garden.showOn(screen, "myContent");
 }

@@ -6,29 +6,8 @@
 #include "content/recipes/phonics/PhonicsTemplate.h"
 
 namespace wt::content::worldwalk {
-namespace {
 
 using namespace palette;
-
-Movie memoryCard(const std::string& face) {
-    constexpr Rect box = Rect::around({}, 210, 260);
-    const auto faceUp = [&](Color rim) { return panel(box, rim).add(figure(face, 160)); };
-    Movie card(24);
-    card.add(panel(box, white, orange).add(smilingStar(130))).only(1);
-    card.add(faceUp(blue)).only(2);
-    card.add(faceUp(red)).only(3).rotation(5);
-    fadeOut(gesture(card.add(faceUp(green)).span(4, 24), Gesture::Pop, 4, 16), 17, 24);
-    return card;
-}
-
-Path polygon(const std::vector<Point>& corners) {
-    Path path;
-    path.moveTo(corners.front());
-    for (std::size_t i = 1; i < corners.size(); ++i) path.lineTo(corners[i]);
-    return path.close();
-}
-
-} // namespace
 
 Movie centredScene(Scenery scenery, double height) {
     Movie scene;
@@ -40,12 +19,6 @@ Movie draggable(const Shape& picture) {
     Movie piece(2);
     piece.touchArea(Path::ellipse(picture.bounds())).add(picture).key(2, {.scaleX = 1.15, .scaleY = 1.15});
     return piece;
-}
-
-Movie rejoicing(const Shape& picture, int frames) {
-    Movie movie(frames);
-    gesture(gesture(movie.add(picture), Gesture::Pop, 1, frames / 3), Gesture::Wiggle, frames / 3 + 2, frames - 4);
-    return movie;
 }
 
 void memoryCards(const Screen& screen, Scenery scenery, double height, const std::vector<std::string>& faces) {
@@ -74,23 +47,13 @@ void partsAssembly(const Screen& screen, Scenery scenery, double height, const S
     screen.add(scene, "ccontent");
 }
 
-Shape dotPicture(const std::vector<Point>& dots, Color body, const Shape& details) {
-    return Shape().blob(polygon(dots), body, 22).add(details);
-}
-
 void dotToDot(const Screen& screen, Scenery scenery, double height, const std::vector<Point>& dots, Color body,
               const Shape& details) {
     const Shape picture = dotPicture(dots, body, details);
     Movie scene = centredScene(scenery, height);
     scene.add(picture.recolored(ColorTransform::tint(scenery == Scenery::Space ? night : darker(water, 0.3), 0.7)));
     scene.add(rejoicing(picture.rimmed(white, 8)), "final");
-    for (int number = 1; const Point place : dots) {
-        const Shape dot = Shape()
-                              .circle({}, 50, white)
-                              .circle({}, 43, brightColor(number - 1))
-                              .add(lettering(std::to_string(number), 56, white));
-        scene.add(looping(dot, Gesture::Pop, 20), numbered("btn", number++)).at(place);
-    }
+    for (int n = 1; n <= int(dots.size()); ++n) scene.add(numberedDot(n), numbered("btn", n)).at(dots[n - 1]);
     addDragHint(scene, dots[0], dots[1], "feedArrow");
     screen.add(scene, "ccontent");
 }

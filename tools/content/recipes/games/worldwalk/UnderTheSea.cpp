@@ -14,24 +14,12 @@ Shape ball(double radius, Color color) {
         .circle({}, radius * 0.93, color)
         .circle(Point{-0.3, -0.35} * radius, radius * 0.22, lighter(color, 0.6));
 }
-Shape bubble(double radius) {
-    return Shape()
-        .circle({}, radius - 2, {0xFFFFFF, 0.25})
-        .stroke(circlePath({}, radius - 2), {0xFFFFFF, 0.8}, 4)
-        .circle(Point{-0.45, -0.5} * radius, radius * 0.13, white);
-}
 Shape coin() { return Shape().circle({}, 50, orange).circle({}, 43, yellow).blob(starPath(24), orange, 3); }
 /// It stands on the origin.
 Shape seaweed(double height, Color color) {
     return Shape()
         .stroke("M0-6q-16-16 0-30t0-30t0-28M16-6q14-14 2-28t4-30M-16-6q-14-12-4-24t-4-24", color, 9)
         .scaled(height / 100);
-}
-Shape bucket(Color color) {
-    return Shape()
-        .blob(outline("M-115-80H115L90 90H-90Z"), color, 12)
-        .box({-135, -104, 270, 44}, lighter(color, 0.35), 22)
-        .add(smilingFace(120), {0, 20});
 }
 
 Shape distantWater() {

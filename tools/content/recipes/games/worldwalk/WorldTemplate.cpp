@@ -11,17 +11,6 @@ using namespace palette;
 constexpr Rect heroBox = Rect::around({}, 300, 330);
 constexpr Point doorPlace = tileBox.centre() + Point{400, 120};
 
-Movie homeScreen(const World& world) {
-    const Point middle = world.homeBox.centre();
-    Movie home;
-    home.add(backdrop(world.scenery, world.homeBox));
-    home.add(rainbowLettering(world.title, 116)).at(middle + Point{20, -195});
-    home.add(bobbing(world.hero)).at(middle + Point{-290, 70});
-    home.add(swaying(world.doors.front().picture.fitted(Rect::around({}, 220, 220)))).at(middle + Point{310, 80});
-    home.add(looping(roundButton(Sign::Play, green).scaled(1.9), Gesture::Pop, 48)).at(middle + Point{15, 110});
-    return home;
-}
-
 Movie door(const Shape& picture, Color color) {
     Movie door;
     door.extent(Rect::around({}, 270, 270));
@@ -104,7 +93,8 @@ void addOverlay(const Screen& screen, const World& world) {
 
 Movie worldWalkArt(const World& world) {
     Movie root(11);
-    Screen{root, 1}.add(homeScreen(world), "homeScreen");
+    Screen{root, 1}.add(
+        titlePicture(world.homeBox, world.scenery, world.title, world.hero, world.doors.front().picture), "homeScreen");
     addWorld({root, 2}, world);
     for (int frame = 3; const Door& each : world.doors) {
         const Screen screen{root, frame++};

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "content/art/Characters.h"
-#include "content/recipes/games/GameTemplate.h"
+#include "content/recipes/games/GamePieces.h"
 
 /// The art of the world-walk games. Scenes are drawn so that the screen is 800 units high once the game has scaled
 /// them.
 namespace wt::content::worldwalk {
+
+using namespace pieces;
 
 /// One frame of a game's root.
 struct Screen {
@@ -50,8 +51,6 @@ World beeGarden();
 Movie centredScene(Scenery scenery, double height);
 /// Frame 1 at rest and frame 2, a little larger, while it is held.
 Movie draggable(const Shape& picture);
-/// Plays through one gesture after another, to show off something that is finished.
-Movie rejoicing(const Shape& picture, int frames = 60);
 
 // Mini-games that the sea and space both have.
 
@@ -60,7 +59,6 @@ void partsAssembly(const Screen& screen, Scenery scenery, double height, const S
 /// `details` go on top of the outline through the dots.
 void dotToDot(const Screen& screen, Scenery scenery, double height, const std::vector<Point>& dots, Color body,
               const Shape& details);
-Shape dotPicture(const std::vector<Point>& dots, Color body, const Shape& details);
 
 /// A piece of a scrolling layer, 1000 units wide, with its origin at the top left.
 Movie runnerPiece(double height, const Shape& picture);

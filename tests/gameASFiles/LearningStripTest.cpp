@@ -1,0 +1,133 @@
+#include "gameASFiles/learning/LearningStrip.h"
+#include "drive/tours/LearningTour.h"
+#include "platform/Platform.h"
+#include "support/Bench.h"
+
+namespace wt::test {
+namespace {
+
+using namespace drive;
+
+TEST(PanelOrder, AlternatesGroupsUntilOnlyOneIsLeft) {
+    for (int seed = 1; seed <= 50; ++seed) {
+        Random random(seed);
+        const auto order = learning::drawOrder(random, {{}, {10, 11, 12, 13, 14}, {20, 21}, {30}});
+        ASSERT_THAT(order, ::testing::UnorderedElementsAre(10, 11, 12, 13, 14, 20, 21, 30));
+        const auto run = std::ranges::adjacent_find(order, {}, [](int member) { return member / 10; });
+        EXPECT_TRUE(std::all_of(run, order.end(), [&](int member) { return member / 10 == *run / 10; })) << seed;
+    }
+}
+
+struct LearningStrip : ::testing::Test {
+    void skip() { driver.tap(driver.find("btnMove")); }
+    Clip walkTo(const std::string& game, int number) {
+        if (!driver.find("character")) openLearningStrip(driver, game);
+        Clip panel;
+        while ((panel = awaitLearningPanel(driver)).name() != numbered("activity", number)) skip();
+        return panel;
+    }
+    /// The names of the games' words since the last call.
+    Names words() {
+        Names names;
+        for (const auto& sound : std::exchange(driver.sounds, {}))
+            if (contains(sound.path, "zz_Games/")) names.push_back(split(split(sound.path, "/").back(), ".").front());
+        return names;
+    }
+    long levelsComplete() const {
+        return std::ranges::count(driver.events, "Game Level Complete", &Driver::Event::name);
+    }
+
+    Driver driver;
+    Visit visit{driver};
+};
+
+struct EachLearningStrip : LearningStrip, ::testing::WithParamInterface<std::pair<const char*, int>> {};
+INSTANTIATE_TEST_SUITE_P(LearningStrip, EachLearningStrip,
+                         ::testing::Values(std::pair{"DuvoruVuvir", 21}, std::pair{"ZuzorirOzerevu", 45}));
+
+TEST_P(EachLearningStrip, PanelsSkippedHalfPlayedAreWonOnTheNextLapAndNothingPilesUp) {
+    struct HalfWay {};
+    Visit quitter{.driver = driver, .picture = [](const std::string&) { throw HalfWay(); }};
+    const auto [game, count] = GetParam();
+    openLearningStrip(driver, game);
+    std::vector<std::pair<Clip, int>> firstLap;
+    for (int k = 0; k < count; ++k) {
+        const Clip panel = awaitLearningPanel(driver);
+        firstLap.emplace_back(panel, panel.childCount());
+        EXPECT_THROW(solveLearningPanel(quitter, panel), HalfWay) << panel.name();
+        skip();
+    }
+    EXPECT_EQ(levelsComplete(), 0);
+    for (const auto& [panel, children] : firstLap) {
+        ASSERT_EQ(awaitLearningPanel(driver), panel);
+        EXPECT_EQ(panel.childCount(), children) << panel.name();
+        solveLearningPanel(visit, panel);
+        driver.await("the walk", [&] { return driver.find("character").frame() == 1; });
+    }
+    EXPECT_EQ(levelsComplete(), count);
+}
+
+TEST_F(LearningStrip, TheLettersSayTheWordFromLeftToRightAndThenItsNumber) {
+    const Names numbers = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
+    for (int number = 27; const std::string& expected : numbers) {
+        const Clip panel = walkTo("ZuzorirOzerevu", number++);
+        std::map<double, int> byPlace;
+        for (int n = 1; panel.child(numbered("o", n)); ++n) byPlace[panel.child(numbered("o", n, "Target")).x()] = n;
+        words();
+        for (const auto& [x, n] : byPlace)
+            driver.drag(panel.child(numbered("o", n)), panel.child(numbered("o", n, "Target")));
+        EXPECT_THAT(join(words(), ""), ::testing::StrCaseEq(expected));
+        driver.wait(1600ms);
+        EXPECT_THAT(words(), ElementsAre(expected));
+        driver.wait(1s);
+    }
+}
+
+TEST_F(LearningStrip, ARepeatedLetterFitsEitherPlaceButNotOneThatIsFilled) {
+    const Clip panel = walkTo("ZuzorirOzerevu", 35), second = panel.child("o2");
+    const Point home = second.position();
+    driver.drag(panel.child("o1"), panel.child("o2Target"));
+    EXPECT_FALSE(panel.child("o2Target").visible());
+    driver.drag(second, panel.child("o2Target"));
+    EXPECT_EQ(second.position(), home);
+    driver.drag(second, panel.child("o1Target"));
+    EXPECT_FALSE(panel.child("o1Target").visible());
+}
+
+TEST_F(LearningStrip, CollectingAsksForTheNumberOnItsCard) {
+    const Clip panel = walkTo("ZuzorirOzerevu", 41);
+    int wanted = 1;
+    while (!panel.child(numbered("btn", wanted)).visible()) ++wanted;
+    words();
+    driver.wait(4s);
+    EXPECT_THAT(words(), ElementsAre(std::array{"One", "Two", "Three", "Four", "Five"}[wanted - 1],
+                                     wanted == 1 ? "Leaf" : "leaves"));
+}
+
+TEST_F(LearningStrip, APieceHeldWhileItsPanelLeavesGoesHomeInSilence) {
+    const Clip piece = walkTo("ZuzorirOzerevu", 2).child("o1");
+    const Point home = piece.position();
+    skip();
+    driver.press(*driver.touchPoint(piece));
+    driver.move({600, 100});
+    const Clip next = awaitLearningPanel(driver);
+    driver.release(next.child("o1Target").stageBounds().centre());
+    EXPECT_EQ(piece.position(), home);
+    EXPECT_TRUE(next.child("o1Target").visible());
+    EXPECT_FALSE(driver.heard("Wrong3"));
+}
+
+TEST_F(LearningStrip, ASkipCutsTheTitleAndDisarmsTheStreetsRightAnswers) {
+    const Clip right = walkTo("DuvoruVuvir", 9).child("right1");
+    words();
+    skip();
+    const Point reached = *driver.touchPoint(right);
+    driver.press(reached);
+    driver.release(reached);
+    driver.wait(1s);
+    EXPECT_EQ(right.frame(), 1);
+    EXPECT_THAT(words(), IsEmpty());
+}
+
+} // namespace
+} // namespace wt::test

@@ -13,11 +13,15 @@ inline std::vector<std::string> numberedNames(std::string_view prefix, int count
     return names;
 }
 
+inline std::vector<Clip> childrenOf(const Clip& parent, const std::vector<std::string>& names) {
+    std::vector<Clip> clips;
+    for (const std::string& name : names) clips.push_back(parent.child(name));
+    return clips;
+}
+
 inline std::vector<Clip> numberedChildren(const Clip& parent, std::string_view prefix, int count,
                                           std::string_view suffix = {}) {
-    std::vector<Clip> clips;
-    for (const std::string& name : numberedNames(prefix, count, suffix)) clips.push_back(parent.child(name));
-    return clips;
+    return childrenOf(parent, numberedNames(prefix, count, suffix));
 }
 
 /// Each on its frame 1.

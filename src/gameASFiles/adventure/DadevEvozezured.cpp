@@ -63,10 +63,10 @@ private:
         character.gotoAndStop(standing);
         scalingheight(scope, character, 0.75);
         character.moveTo({scope.W() - 1.5 * character.width(), 0});
-        return addLayer(root, {series("bg", 4), 1, 0, 0.01}) &&
-               addLayer(root, {series("ground", 4), 0.507, 1 - 0.507, 0.015}) &&
-               addLayer(root, {series("overhead", 3), 0.523, 0, 0.02}) &&
-               addLayer(root, {series("foreground", 3), 0.185, 1 - 0.185, 0.02});
+        return addLayer(root, {numberedNames("bg", 4), 1, 0, 0.01}) &&
+               addLayer(root, {numberedNames("ground", 4), 0.507, 1 - 0.507, 0.015}) &&
+               addLayer(root, {numberedNames("overhead", 3), 0.523, 0, 0.02}) &&
+               addLayer(root, {numberedNames("foreground", 3), 0.185, 1 - 0.185, 0.02});
     }
 
     void onSetOff() override { character.gotoAndStop(walking); }

@@ -49,7 +49,7 @@ void offerFood(Turn& turn, int foods, int eaten) {
             last ? turn.win() : offerFood(turn, foods, eaten + 1);
         });
     };
-    for (const Clip& food : childrenOf(turn.panel, series("obj", foods)))
+    for (const Clip& food : childrenOf(turn.panel, numberedNames("obj", foods)))
         armStandIn(turn, food, turn.panel.child("og"), eat);
 }
 
@@ -60,8 +60,8 @@ MiniGame jigsaw(const JigsawSounds& sounds) {
     return {piecesAndOutlines(pieces) + Names{"finalAnimation"},
             [=](const Clip& panel, Random&) {
                 showAll(panel, piecesAndOutlines(pieces));
-                rewindAll(panel, series("o", pieces));
-                hideAll(panel, series("o", pieces, "Mirror"));
+                rewindAll(panel, numberedNames("o", pieces));
+                hideAll(panel, numberedNames("o", pieces, "Mirror"));
                 putAway(panel, {"finalAnimation"});
             },
             [=](Turn& turn) {
@@ -84,7 +84,7 @@ MiniGame jigsaw(const JigsawSounds& sounds) {
 }
 
 MiniGame dotToDot(int dots, SoundName chirp) {
-    const Names names = series("btn", dots);
+    const Names names = numberedNames("btn", dots);
     return {names + Names{"finalAnimation"},
             [=](const Clip& panel, Random&) {
                 putAway(panel, {"finalAnimation"});
@@ -110,10 +110,10 @@ MiniGame dotToDot(int dots, SoundName chirp) {
 }
 
 MiniGame dressUp(int items) {
-    const Names standIns = series("obj", items, "drag"), worn = series("obj", items, "fix");
-    return {series("obj", items) + standIns + Names{"_target", "finalAnimation"},
+    const Names standIns = numberedNames("obj", items, "drag"), worn = numberedNames("obj", items, "fix");
+    return {numberedNames("obj", items) + standIns + Names{"_target", "finalAnimation"},
             [=](const Clip& panel, Random&) {
-                rewindAll(panel, series("obj", items));
+                rewindAll(panel, numberedNames("obj", items));
                 hideAll(panel, standIns + worn);
                 showAll(panel, {"_target"});
                 putAway(panel, {"finalAnimation"});
@@ -138,16 +138,16 @@ MiniGame dressUp(int items) {
 }
 
 MiniGame feeding(int foods) {
-    return {series("obj", foods) + Names{"_target", "og"},
+    return {numberedNames("obj", foods) + Names{"_target", "og"},
             [=](const Clip& panel, Random&) {
-                rewindAll(panel, series("obj", foods) + Names{"_target"});
+                rewindAll(panel, numberedNames("obj", foods) + Names{"_target"});
                 hideAll(panel, {"og"});
             },
             [=](Turn& turn) { offerFood(turn, foods, 0); }};
 }
 
 MiniGame sorting(int containers, int items, SoundName rightSnd) {
-    return {series("container", containers),
+    return {numberedNames("container", containers),
             [=](const Clip& panel, Random&) {
                 resetSorting(panel, containers);
                 hideAll(panel, {"finalAnimation"});

@@ -101,7 +101,7 @@ Clip numberOn(const Clip& panel, int board) {
 } // namespace
 
 MiniGame flashCards(int pairs) {
-    const Names cards = series("obj", pairs, "_a") + series("obj", pairs, "_b");
+    const Names cards = numberedNames("obj", pairs, "_a") + numberedNames("obj", pairs, "_b");
     return {cards,
             [=](const Clip& panel, Random&) {
                 rewindAll(panel, cards);
@@ -136,10 +136,10 @@ MiniGame tapToProgress() {
 }
 
 MiniGame tapOnNumber(int balloons) {
-    return {series("obj", balloons),
+    return {numberedNames("obj", balloons),
             [=](const Clip& panel, Random&) {
-                rewindAll(panel, series("obj", balloons));
-                hideAll(panel, series("txt", balloons));
+                rewindAll(panel, numberedNames("obj", balloons));
+                hideAll(panel, numberedNames("txt", balloons));
             },
             [=](Turn& turn) {
                 const int wanted = getRandom(turn.scope.random(), 1, balloons - 1); // never the last
@@ -155,31 +155,32 @@ MiniGame tapOnNumber(int balloons) {
                         turn.win();
                     });
                 };
-                for (const Clip& balloon : childrenOf(turn.panel, series("obj", balloons)))
+                for (const Clip& balloon : childrenOf(turn.panel, numberedNames("obj", balloons)))
                     turn.input.onTap(balloon, balloon == target ? burst : miss);
             }};
 }
 
 MiniGame whack(int holes) {
-    return {
-        series("whack", holes),
-        [=](const Clip& panel, Random&) { rewindAll(panel, series("whack", holes) + series("whack", holes, "/mole")); },
-        [=](Turn& turn) {
-            int& left = turn.keep<int>(holes);
-            for (const Clip& hole : childrenOf(turn.panel, series("whack", holes))) {
-                hole.child("mole").gotoAndPlay(1);
-                turn.input.onTap(hole, [&turn, &left, hole] {
-                    if (hole.frame() != 1) return;
-                    turn.play("boing/Boing8");
-                    hole.gotoAndStop(2);
-                    if (--left == 0) turn.win();
-                });
-            }
-        }};
+    return {numberedNames("whack", holes),
+            [=](const Clip& panel, Random&) {
+                rewindAll(panel, numberedNames("whack", holes) + numberedNames("whack", holes, "/mole"));
+            },
+            [=](Turn& turn) {
+                int& left = turn.keep<int>(holes);
+                for (const Clip& hole : childrenOf(turn.panel, numberedNames("whack", holes))) {
+                    hole.child("mole").gotoAndPlay(1);
+                    turn.input.onTap(hole, [&turn, &left, hole] {
+                        if (hole.frame() != 1) return;
+                        turn.play("boing/Boing8");
+                        hole.gotoAndStop(2);
+                        if (--left == 0) turn.win();
+                    });
+                }
+            }};
 }
 
 MiniGame colouring(int regions) {
-    const Names names = series("obj", regions);
+    const Names names = numberedNames("obj", regions);
     return {names, [=](const Clip& panel, Random&) { resetColouring(panel, names); },
             [=](Turn& turn) {
                 const auto finish = [&turn] {
@@ -196,16 +197,16 @@ MiniGame greaterNo() {
                 const int no1 = 1 + roundedIndex(random, highestBoard);
                 int no2 = no1;
                 while (no2 == no1) no2 = 1 + roundedIndex(random, highestBoard);
-                rewindAll(panel, series("o", 2, "Complete"));
+                rewindAll(panel, numberedNames("o", 2, "Complete"));
                 numberOn(panel, 1).gotoAndStop(no1);
                 numberOn(panel, 2).gotoAndStop(no2);
-                hideAll(panel, series("txt", highestBoard));
+                hideAll(panel, numberedNames("txt", highestBoard));
             },
             [](Turn& turn) {
                 const int no1 = numberOn(turn.panel, 1).frame(), no2 = numberOn(turn.panel, 2).frame();
                 askFor(turn, std::max(no1, no2));
                 const Clip greater = turn.panel.child(no1 > no2 ? "o1Complete" : "o2Complete");
-                for (const Clip& board : childrenOf(turn.panel, series("o", 2, "Complete"))) {
+                for (const Clip& board : childrenOf(turn.panel, numberedNames("o", 2, "Complete"))) {
                     turn.input.onTap(board, [&turn, board, greater] {
                         turn.play(board == greater ? rightBeep : missSound);
                         if (board != greater) return;
@@ -217,10 +218,10 @@ MiniGame greaterNo() {
 }
 
 MiniGame correctNo() {
-    return {series("house", houses) + series("o", houses),
+    return {numberedNames("house", houses) + numberedNames("o", houses),
             [](const Clip& panel, Random& random) {
-                showAll(panel, series("o", houses));
-                hideAll(panel, series("house", houses) + series("o", houses, "right"));
+                showAll(panel, numberedNames("o", houses));
+                hideAll(panel, numberedNames("house", houses) + numberedNames("o", houses, "right"));
                 panel.child(numbered("house", getRandom(random, 1, houses))).show();
             },
             [](Turn& turn) {
@@ -239,7 +240,7 @@ MiniGame correctNo() {
 }
 
 MiniGame rightOnes(int right, int wrong) {
-    const Names rightBirds = series("right", right), wrongBirds = series("wrong", wrong);
+    const Names rightBirds = numberedNames("right", right), wrongBirds = numberedNames("wrong", wrong);
     return {rightBirds,
             [=](const Clip& panel, Random&) {
                 hideAll(panel, {"txt"});

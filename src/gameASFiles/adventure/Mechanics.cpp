@@ -104,7 +104,7 @@ void armSorting(Turn& turn, Sorting sorting) {
 }
 
 void resetSorting(const Clip& panel, int containers) {
-    rewindAll(panel, series("container", containers));
+    rewindAll(panel, numberedNames("container", containers));
     for (int c = 1; c <= containers; ++c) {
         for (const Clip& item : itemsOf(panel, c)) {
             item.gotoAndStop(1);

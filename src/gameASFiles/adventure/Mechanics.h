@@ -8,10 +8,8 @@
 /// What the mini-games of the three adventures have in common.
 namespace wt::adventure {
 
-using strip::childrenOf;
 using strip::MiniGame;
 using strip::Panel;
-using strip::series;
 using strip::Turn;
 using Names = std::vector<std::string>;
 using SoundName = std::string_view;
@@ -44,7 +42,7 @@ struct Jigsaw {
     Action onComplete; ///< pieces and outlines are hidden by then
 };
 void armJigsaw(Turn& turn, Jigsaw jigsaw);
-inline Names piecesAndOutlines(int count) { return series("o", count) + series("o", count, "Target"); }
+inline Names piecesAndOutlines(int count) { return numberedNames("o", count) + numberedNames("o", count, "Target"); }
 
 /// Items `container2t1`... that belong in `container2`, which shows one more on each of its frames. A miss is silent.
 struct Sorting {

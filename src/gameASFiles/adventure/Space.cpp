@@ -71,13 +71,13 @@ private:
         character.setInput(false);
         turnTyres(false);
         fitTitleToWidth(scope, titleScreen);
-        return addLayer(root, {series("foreground", 3), 0.45, 0.55, 0.02}) &&
-               addLayer(root, {series("parallax", 3), 0.25, 0.37, 0.03}) &&
-               addLayer(root, {series("parallax", 3, "2"), 0.5, 0, 0.0025});
+        return addLayer(root, {numberedNames("foreground", 3), 0.45, 0.55, 0.02}) &&
+               addLayer(root, {numberedNames("parallax", 3), 0.25, 0.37, 0.03}) &&
+               addLayer(root, {numberedNames("parallax", 3, "2"), 0.5, 0, 0.0025});
     }
 
     void turnTyres(bool turning) const {
-        for (const Clip& tyre : childrenOf(character, series("tyre", 2))) turning ? tyre.play() : tyre.stop();
+        for (const Clip& tyre : childrenOf(character, numberedNames("tyre", 2))) turning ? tyre.play() : tyre.stop();
     }
 
     void onSetOff() override { turnTyres(true); }

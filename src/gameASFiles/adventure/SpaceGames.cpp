@@ -24,7 +24,7 @@ void playStarsAt(Turn& turn, Point place) {
 
 void resetPieces(const Clip& panel, int pieces) {
     showAll(panel, piecesAndOutlines(pieces));
-    for (const Clip& piece : childrenOf(panel, series("o", pieces))) piece.gotoAndPlay(1);
+    for (const Clip& piece : childrenOf(panel, numberedNames("o", pieces))) piece.gotoAndPlay(1);
 }
 
 void settle(Turn& turn, const Clip& piece, const Clip& outline, SoundName rightSnd) {
@@ -39,7 +39,7 @@ public:
     Feeding(Turn& turn, int foods)
         : turn_(turn), eater_(turn.panel.child("_target")), hungryFor_(foods),
           drag_(turn.input, {.raise = true, .onDrop = [this](const Held& food) { drop(food); }}) {
-        for (const Clip& food : childrenOf(turn.panel, series("_obj", foods))) drag_.arm(food);
+        for (const Clip& food : childrenOf(turn.panel, numberedNames("_obj", foods))) drag_.arm(food);
     }
 
 private:
@@ -79,7 +79,8 @@ private:
 class Cleaning {
 public:
     Cleaning(Turn& turn, int spots)
-        : turn_(turn), brush_(turn.panel.child("_source")), spots_(childrenOf(turn.panel, series("_target", spots))),
+        : turn_(turn), brush_(turn.panel.child("_source")),
+          spots_(childrenOf(turn.panel, numberedNames("_target", spots))),
           drag_(turn.input, {.onPickUp = [this](const Clip&) { brush_.child("lather").show(); },
                              .onMove = [this](const Held&) { rub(); },
                              .onDrop = [this](const Held&) { brush_.child("lather").hide(); }}) {
@@ -113,7 +114,7 @@ public:
     };
 
     Progress(Turn& turn, int objects, Sounds sounds) : turn_(turn), sounds_(sounds), left_(objects) {
-        for (const Clip& object : childrenOf(turn.panel, series("obj", objects)))
+        for (const Clip& object : childrenOf(turn.panel, numberedNames("obj", objects)))
             turn.input.onTap(
                 object, [this, object] { push(object); }, tapOf(object));
     }
@@ -157,8 +158,8 @@ private:
 class Zapping {
 public:
     Zapping(Turn& turn, int targets)
-        : turn_(turn), zapper_(turn.panel.child("zapper")), targets_(childrenOf(turn.panel, series("zap", targets))),
-          left_(targets),
+        : turn_(turn), zapper_(turn.panel.child("zapper")),
+          targets_(childrenOf(turn.panel, numberedNames("zap", targets))), left_(targets),
           drag_(turn.input, {.drag = {.lockCentre = true, .bounds = Rect{0, zapper_.y(), zapperTrack, 0}},
                              .onMove = [this](const Held&) { aim(); },
                              .onDrop = [](const Held&) {}}) {
@@ -215,7 +216,7 @@ MiniGame animatedJigsaw(int pieces, SoundName rightSnd, SoundName finalSnd, Soun
 }
 
 MiniGame picturesJigsaw(int pieces, SoundName rightSnd) {
-    const Names pictures = series("o", pieces, "TargetComplete");
+    const Names pictures = numberedNames("o", pieces, "TargetComplete");
     return {piecesAndOutlines(pieces) + pictures,
             [=](const Clip& panel, Random&) {
                 resetPieces(panel, pieces);
@@ -238,9 +239,9 @@ MiniGame picturesJigsaw(int pieces, SoundName rightSnd) {
 }
 
 MiniGame feeding(int foods) {
-    return {series("_obj", foods) + Names{"_target", "_targetDone"},
+    return {numberedNames("_obj", foods) + Names{"_target", "_targetDone"},
             [=](const Clip& panel, Random&) {
-                showAll(panel, series("_obj", foods) + Names{"_target"});
+                showAll(panel, numberedNames("_obj", foods) + Names{"_target"});
                 rewindAll(panel, {"_target"});
                 putAway(panel, {"_targetDone"});
             },
@@ -249,7 +250,7 @@ MiniGame feeding(int foods) {
 
 MiniGame dotToDot(int dots, SoundName finalSnd) {
     constexpr SoundName rightSnd = "xtra/Ding1";
-    const Names names = series("btn", dots);
+    const Names names = numberedNames("btn", dots);
     return {names + Names{"real"},
             [=](const Clip& panel, Random&) {
                 showAll(panel, names);
@@ -275,10 +276,10 @@ MiniGame dotToDot(int dots, SoundName finalSnd) {
 }
 
 MiniGame whack(int moles) {
-    return {series("mole", moles) + series("whack", moles),
+    return {numberedNames("mole", moles) + numberedNames("whack", moles),
             [=](const Clip& panel, Random&) {
-                showAll(panel, series("mole", moles));
-                putAway(panel, series("whack", moles));
+                showAll(panel, numberedNames("mole", moles));
+                putAway(panel, numberedNames("whack", moles));
             },
             [=](Turn& turn) {
                 const auto splashEnded = [&turn, &left = turn.keep<int>(moles)] {
@@ -298,18 +299,18 @@ MiniGame whack(int moles) {
 }
 
 MiniGame cleaning(int spots) {
-    return {series("_target", spots) + Names{"_source"},
+    return {numberedNames("_target", spots) + Names{"_source"},
             [=](const Clip& panel, Random&) {
-                showAll(panel, series("_fall", spots) + Names{"_source"});
-                rewindAll(panel, series("_fall", spots));
+                showAll(panel, numberedNames("_fall", spots) + Names{"_source"});
+                rewindAll(panel, numberedNames("_fall", spots));
                 hideAll(panel, {"_source/lather"});
-                for (const Clip& spot : childrenOf(panel, series("_target", spots))) spot.setAlpha(1);
+                for (const Clip& spot : childrenOf(panel, numberedNames("_target", spots))) spot.setAlpha(1);
             },
             [=](Turn& turn) { turn.keep<Cleaning>(turn, spots); }};
 }
 
 MiniGame tapToProgress(int objects, SoundName rightSnd, SoundName finalSnd, SoundName animSnd) {
-    const Names clips = series("obj", objects) + (animSnd.empty() ? Names{} : Names{"mainObject"});
+    const Names clips = numberedNames("obj", objects) + (animSnd.empty() ? Names{} : Names{"mainObject"});
     return {clips, [=](const Clip& panel, Random&) { rewindAll(panel, clips); },
             [=](Turn& turn) {
                 turn.keep<Progress>(turn, objects, Progress::Sounds{rightSnd, finalSnd, animSnd});
@@ -318,7 +319,7 @@ MiniGame tapToProgress(int objects, SoundName rightSnd, SoundName finalSnd, Soun
 
 MiniGame sorting(int containers, int items, SoundName rightSnd, SoundName finalSnd) {
     return {
-        series("container", containers) + Names{"fireworks"},
+        numberedNames("container", containers) + Names{"fireworks"},
         [=](const Clip& panel, Random&) { resetSorting(panel, containers); },
         [=](Turn& turn) {
             const auto collect = [=, &turn](const Clip& container) {
@@ -341,16 +342,16 @@ MiniGame sorting(int containers, int items, SoundName rightSnd, SoundName finalS
 }
 
 MiniGame zapping(int targets) {
-    return {series("zap", targets) + Names{"zapper/beam"},
+    return {numberedNames("zap", targets) + Names{"zapper/beam"},
             [=](const Clip& panel, Random&) {
                 rewindAll(panel, {"zapper"});
-                showAll(panel, series("zap", targets));
+                showAll(panel, numberedNames("zap", targets));
             },
             [=](Turn& turn) { turn.keep<Zapping>(turn, targets); }};
 }
 
 MiniGame colouring(int regions) {
-    const Names names = series("mainObj/ccontent/obj", regions);
+    const Names names = numberedNames("mainObj/ccontent/obj", regions);
     return {names, [=](const Clip& panel, Random&) { resetColouring(panel, names); },
             [=](Turn& turn) {
                 const auto finish = [&turn] {

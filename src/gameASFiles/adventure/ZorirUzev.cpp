@@ -136,13 +136,13 @@ private:
         scalingheight(scope, character, 0.6);
         character.moveTo({character.width() / 3, 0.5 * scope.H()});
         fitTitleToWidth(scope, titleScreen);
-        for (const Clip& panel : childrenOf(root, series("activity", puzzleNames.size()) + Names{"homepg"})) {
+        for (const Clip& panel : childrenOf(root, numberedNames("activity", puzzleNames.size()) + Names{"homepg"})) {
             panel.child("frameBorder").hide();
             for (const Clip& outline : childrenNamed(panel, "Target")) outline.setAlpha(outlineAlpha);
         }
         for (const auto& [tile, speed] : layers) {
-            if (!root.needAll(series(tile, tilesPerLayer))) return false;
-            addLayer({childrenOf(root, series(tile, tilesPerLayer)), {.speed = -speed}});
+            if (!root.needAll(numberedNames(tile, tilesPerLayer))) return false;
+            addLayer({childrenOf(root, numberedNames(tile, tilesPerLayer)), {.speed = -speed}});
         }
         return true;
     }

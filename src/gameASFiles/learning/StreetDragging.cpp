@@ -108,7 +108,6 @@ Rule setDotToDot(int numOfDots) {
         for (const Clip& dot : numberedChildren(panel, "btn", numOfDots)) {
             dot.show();
             dot.gotoAndStop(1);
-            dot.setPassesInput(false);
         }
     };
     const auto arm = [numOfDots](Stay& stay) {
@@ -130,10 +129,7 @@ Rule setDotToDot(int numOfDots) {
             DotStroke::Options{.onPress = onPress,
                                .onReach = [&stay, &currDot](int dot) { stay.play(numberWord(currDot = dot)); },
                                .onJoined = onJoined});
-        // A skip leaves the lines as they are.
-        stay.input.onEnd([dots] {
-            for (const Clip& dot : dots) dot.setPassesInput(true);
-        });
+        stay.input.onEnd([&stroke] { stroke->disarm(); });
     };
     return {{numberedNames("btn", numOfDots), {"finalAnimation"}}, reset, arm};
 }

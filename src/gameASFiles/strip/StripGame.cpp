@@ -12,18 +12,6 @@ constexpr double skipMargin = 10;   // pixels
 
 } // namespace
 
-std::vector<std::string> series(std::string_view prefix, int count, std::string_view suffix) {
-    std::vector<std::string> names;
-    for (int k = 1; k <= count; ++k) names.push_back(numbered(prefix, k, suffix));
-    return names;
-}
-
-std::vector<Clip> childrenOf(const Clip& parent, const std::vector<std::string>& names) {
-    std::vector<Clip> clips;
-    for (const std::string& name : names) clips.push_back(parent.child(name));
-    return clips;
-}
-
 StripGame::StripGame(Scope& gameScope, Setup setup)
     : scope(gameScope), setup_(std::move(setup)), events_(scope, setup_.levelPrefix) {
     scope.onEnd([&gameScope] { gameScope.sound().stopAll(); });

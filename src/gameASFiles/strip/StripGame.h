@@ -93,8 +93,4 @@ private:
     bool allowMove_ = false;
 };
 
-/// "o1" to "o3", or "o1Target" to "o3Target".
-std::vector<std::string> series(std::string_view prefix, int count, std::string_view suffix = {});
-std::vector<Clip> childrenOf(const Clip& parent, const std::vector<std::string>& names);
-
 } // namespace wt::strip

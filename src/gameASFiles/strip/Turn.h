@@ -1,12 +1,14 @@
 #pragma once
 
+#include "gameASFiles/Keeper.h"
+#include "gameASFiles/Series.h"
 #include "kit/Sounds.h"
 
 namespace wt::strip {
 
 /// One stay at a panel, from its arrival until it has scrolled away. A mini-game starts everything through it, so
 /// that nothing of one panel can reach the next.
-class Turn {
+class Turn : public Keeper {
 public:
     /// What the game lends to its mini-games.
     struct Host {
@@ -17,13 +19,6 @@ public:
     };
 
     Turn(Scope& own, Clip panelClip, Host host) : scope(own), panel(std::move(panelClip)), host_(std::move(host)) {}
-
-    /// Makes something that lasts as long as the turn: a counter, a drag, a whole rule.
-    template <class Thing, class... Arguments> Thing& keep(Arguments&&... arguments) {
-        const auto thing = std::make_shared<Thing>(std::forward<Arguments>(arguments)...);
-        kept_.push_back(thing);
-        return *thing;
-    }
 
     /// A shared sound; an empty name is silence.
     Channel play(std::string_view sound) const { return sound.empty() ? Channel() : play(sharedSound(sound)); }
@@ -46,7 +41,6 @@ public:
 
 private:
     Host host_;
-    std::vector<std::shared_ptr<void>> kept_;
 };
 
 /// A rule of play, bound to its counts and sounds.

@@ -1,6 +1,7 @@
 #include "gameASFiles/Games.h"
 
 #include "gameASFiles/adventure/Adventures.h"
+#include "gameASFiles/christmas/ChristmasGames.h"
 #include "gameASFiles/learning/LearningStrip.h"
 #include "gameASFiles/worldwalk/WorldWalk.h"
 
@@ -18,6 +19,7 @@ constexpr std::pair<std::string_view, std::unique_ptr<Game> (*)(Scope&)> classes
     {"ZorirUzev", adventure::makeZorirUzev},
     {"DuvoruVuvir", learning::makeDuvoruVuvir},
     {"ZuzorirOzerevu", learning::makeZuzorirOzerevu},
+    {"ChristmasPeekaboo", christmas::makeChristmasPeekaboo},
     {"VivodIvo", make<worldwalk::WorldWalk, worldwalk::VivodIvo>},
     {"DodedOdOruve", make<worldwalk::WorldWalk, worldwalk::DodedOdOruve>},
     {"DaduRez", make<worldwalk::WorldWalk, worldwalk::DaduRez>},

@@ -27,6 +27,7 @@ void gameSounds(Content& content);
 
 // The families.
 void adventureGames(Content& content);
+void christmasGames(Content& content);
 void worldWalkGames(Content& content);
 void learningGames(Content& content);
 

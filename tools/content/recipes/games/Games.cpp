@@ -21,6 +21,7 @@ void gamesRecipe(Content& content) {
     content.pack({gamesPack, "Games", "The pictures of all the games."});
     gameSounds(content);
     adventureGames(content);
+    christmasGames(content);
     worldWalkGames(content);
     learningGames(content);
 }

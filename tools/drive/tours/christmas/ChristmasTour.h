@@ -1,0 +1,16 @@
+#pragma once
+
+#include "drive/tours/Items.h"
+
+/// A full round of each Christmas game, from the tap on its home picture.
+namespace wt::drive::christmas {
+
+/// From the main panel, past the home picture. The loading animation may still be playing.
+void startGame(Driver& driver, std::string_view className);
+
+/// The shown clips whose names begin so, bottom first.
+std::vector<Clip> shownClips(const Driver& driver, std::string_view prefix);
+
+void playPeekaboo(Visit& visit);
+
+} // namespace wt::drive::christmas

@@ -10,6 +10,7 @@ void declareEverything(Content& content) {
     siteRecipe(content);
     settingsRecipe(content);
     rhymesRecipe(content);
+    bespokeRhymesRecipe(content);
     storiesRecipe(content);
     professionsRecipe(content);
     phonicsRecipe(content);

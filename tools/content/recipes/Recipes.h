@@ -20,6 +20,7 @@ void sharedSoundsRecipe(Content& content);
 void siteRecipe(Content& content);
 void settingsRecipe(Content& content);
 void rhymesRecipe(Content& content);
+void bespokeRhymesRecipe(Content& content);
 void storiesRecipe(Content& content);
 void professionsRecipe(Content& content);
 void activitiesRecipe(Content& content);

@@ -1,3 +1,4 @@
+#include "drive/tours/BespokeRhymes.h"
 #include "drive/tours/Items.h"
 #include "drive/tours/SongScenes.h"
 
@@ -41,8 +42,9 @@ Items rhymeTour(const Driver& driver) {
             openFromMenu(driver, button.openfile);
             awaitArt(driver, art);
         };
-        const auto play = [art, byButton = entry.attribute("TYPE") == "BUTTON"](Visit& visit) {
+        const auto play = [art, id = button.openfile, byButton = entry.attribute("TYPE") == "BUTTON"](Visit& visit) {
             const Clip root = awaitArt(visit.driver, art);
+            if (isBespokeRhyme(id)) return playBespokeRhyme(visit, root, id);
             byButton ? turnPages(visit, root, art) : singAlong(visit, root, root.frameCount());
         };
         items.push_back({"rhyme/" + button.openfile, open, play});

@@ -87,13 +87,18 @@ Movie songArt(const Song& song, const std::vector<Scene>& scenes) {
 }
 
 void addRhyme(Content& content, const Rhyme& rhyme) {
+    addRhyme(content, rhyme,
+             [song = Song::load(rhyme.song), scenes = rhyme.scenes] { return songArt(song, scenes()); });
+}
+
+void addRhyme(Content& content, const Rhyme& rhyme, std::function<Art()> draw) {
     const Song song = Song::load(rhyme.song);
     const std::string folder = rhyme.pack.empty() ? "Rhymes_Free" : rhyme.pack;
     const std::string art = folder + "/SWF/" + rhyme.song, vocal = folder + "/Music/" + rhyme.song;
     const auto place = [&](const std::string& path) {
         return rhyme.pack.empty() ? builtIn(path) : inArchive(rhyme.pack, path);
     };
-    content.art(place(art), [song, scenes = rhyme.scenes] { return songArt(song, scenes()); });
+    content.art(place(art), std::move(draw));
     content.sound(place(vocal), song.recording());
 
     Xml& section = content.rhymeSection(upperCase(rhyme.category));

@@ -68,5 +68,7 @@ struct Rhyme {
 
 /// Its art, its recording, its entry in "RhymeData.xml" and its button.
 void addRhyme(Content& content, const Rhyme& rhyme);
+/// The same with hand-made art in place of its `scenes`.
+void addRhyme(Content& content, const Rhyme& rhyme, std::function<Art()> draw);
 
 } // namespace wt::content

@@ -26,7 +26,7 @@ Shape duckShape(Color feathers, Color wing, Color scarf) {
 /// Faces left.
 Shape mother(double size) {
     return duckShape(white, 0xE3DFEC, purple)
-        .add(figure("blossom", 28), {2, -54})
+        .add(flower(60, pink).cropped(circlePath({0, -41}, 20)), {0, -22}, 0.75)
         .fitted(Rect::around({}, size, size))
         .mirrored();
 }
@@ -148,7 +148,7 @@ Set lane(Point focus, int variant, std::string_view startMarker, std::string_vie
 Set walkHome() {
     Set set = lane({700, 341}, 2, "duck_start_dot", "little_duck_middle_dot");
     addSun(set, "sun_sc3");
-    set.put(puppet(house(220, cream, red).centred(), "instruments/Chime", {Wiggle}), "duck_house_sc3", {-80, -50});
+    set.put(puppet(house(220, 0xFFE2B8, red).centred(), "instruments/Chime", {Wiggle}), "duck_house_sc3", {-80, -50});
     stand(set, "big_duck", mother(270), 410, quack);
     addWalkers(set, "sc3",
                {{3, 170, 130},
@@ -160,7 +160,7 @@ Set walkHome() {
 
 Set ballGame() {
     Set set = meadow({660, 331}, 3, {0, 0, 1400, 840});
-    set.paint(figure("palm-tree", 330).moved({150, -10}).add(sun(52), {430, -200}));
+    set.paint(figure("palm-tree", 330).moved({330, -70}).add(sun(52), {70, -210}));
     addBird(set, "bird_sc4", {-250, -190});
     stand(set, "duck_left1_sc4", little(1, 150), -430, peep);
     stand(set, "duck_left2_sc4", little(2, 150).mirrored(), -265, giggle, {Wiggle});
@@ -200,13 +200,14 @@ Movie seesaw() {
 }
 
 Set playground() {
+    const Shape fish = figure("blowfish", 90);
     Set set = meadow({710, 486}, 4);
     set.paint(pond({90, 80, 440, 170}).add(sun(52), {420, -200}));
     addBird(set, "bird_sc5", {-60, -190});
     set.put(seesaw(), "duck_seasaw_sc5", {-240, 165});
     set.put(puppet(mother(210).add(little(4, 120).mirrored(), {150, 45}), quack, {Wiggle}), "big_duck_sc5", {260, 30});
-    set.put(puppet(figure("tropical-fish", 90), splash), "fish1_sc5", {240, 190});
-    set.put(puppet(figure("fish", 90), silent, {Twirl}), "fish2_sc5", {370, 190});
+    set.put(puppet(fish, splash), "fish1_sc5", {240, 190});
+    set.put(puppet(fish.mirrored(), silent, {Twirl}), "fish2_sc5", {370, 190});
     set.put(Movie().touchArea(Path::rectangle(Rect::around({}, 260, 115))), "fish_tap_sc5", {305, 195});
     return set;
 }
@@ -231,7 +232,7 @@ Set garden() {
 
 Set chat() {
     Set set = meadow({790, 365}, 6);
-    set.paint(house(230, 0xF0616D, darker(red, 0.45)).moved({-140, 70}));
+    set.paint(house(230, 0xF0616D, darker(red, 0.45)).moved({-130, 30}));
     addSun(set, "sun_sc7");
     stand(set, "pig_sc7", figure("pig", 250).mirrored(), -320, oink);
     stand(set, "duck_sc7", little(2, 210), 0, peep, {Twirl});

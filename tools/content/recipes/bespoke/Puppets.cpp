@@ -38,13 +38,16 @@ Set& Set::paint(const Country& country) {
     land.gradient(Path::rectangle({box.x, box.y, box.width, y + 40 - box.y}), country.sky, country.haze);
     for (const double x : {-600, -170, 210, 640})
         land.add(cloud(random.between(100, 160), {0xFFFFFF, 0.6}), {x, y - random.between(90, 190)});
+    for (const double x : {-380, 30, 450})
+        land.add(cloud(random.between(170, 240), {0xFFFFFF, 0.7}), {x, y - random.between(410, 540)});
     land.fill(rolling(box, y - 10, swell, 2), 0xBDEBA0).fill(rolling(box, y + 45, -swell / 2, 1), 0xA3E17F);
     for (const double x : {-660, -570, 590, 680})
         land.add(tree(random.between(130, 210), country.variant % 3 ? 0x56C271 : 0x6CCB7A), {x, y + 85});
     land.fill(rolling(box, y + 105, 10, 2), grass);
+    // Flowers stay on the hills: the lyrics need plain grass behind them.
     for (int i = 0; i < 30; ++i)
-        land.add(flower(40, std::array{white, pink, yellow}[i % 3]),
-                 {box.x + box.width * (i + 0.5) / 30, random.between(350, std::max(360.0, box.bottom()))});
+        land.add(flower(24, std::array{white, pink, yellow}[i % 3]),
+                 {box.x + box.width * (i + 0.5) / 30, y + random.between(75, 135)});
     return paint(land);
 }
 

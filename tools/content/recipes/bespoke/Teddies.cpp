@@ -49,6 +49,15 @@ Movie firstThreeNumerals(double y) {
     return numbers;
 }
 
+/// The tenth comes with the nine who were counted before it.
+Shape allTen(const Shape& tenth) {
+    constexpr Point places[] = {{-385, 55}, {-330, -45}, {-275, 55}, {-220, -45}, {-165, 55},
+                                {175, 55},  {230, -45},  {285, 55},  {340, -45}};
+    Shape company;
+    for (int n = 1; const Point at : places) company.add(teddy(n++, 105), at);
+    return company.add(tenth);
+}
+
 Set centredSet() { return Set(centredBox, {}, 2); }
 
 Shape planet(Color color) {
@@ -60,7 +69,7 @@ Shape planet(Color color) {
 }
 
 Shape spaceTeddy(int number) {
-    const double size = number == 10 ? 270 : 220;
+    constexpr double size = 220;
     const Path helmet = circlePath({0, -size * 0.24}, size * 0.35);
     return Shape().fill(helmet, {0xCFEFFF, 0.45}).stroke(helmet, {0xFFFFFF, 0.9}, 6).add(teddy(number, size));
 }
@@ -71,8 +80,8 @@ Movie floating(const Movie& inner, std::string_view name, int from, int to, int 
     const int third = (to - from) / 3;
     clip.add(inner, name)
         .key(from, {})
-        .key(from + third, {.x = -25, .y = -70, .rotation = -14})
-        .key(from + 2 * third, {.x = 25, .y = -35, .rotation = 14})
+        .key(from + third, {.x = -25, .y = -70, .rotation = -6})
+        .key(from + 2 * third, {.x = 25, .y = -35, .rotation = 6})
         .key(to, {});
     return clip;
 }
@@ -95,7 +104,8 @@ Set space() {
     const auto bear = [](int n, const char* sound, Antic antic = {}) { return puppet(spaceTeddy(n), sound, antic); };
     Movie third = floating(bear(3, giggle, {Wiggle, 60}), "man3_1", 1, 30, 30);
     Movie ninth = floating(withNumeral(bear(9, silent, {Pop}), 9, {0, numeralY - y}), "man9_1", 35, 149, 152);
-    Movie tenth = floating(withNumeral(bear(10, silent, {Pop}), 10, {-230, -90}), "man10_1", 1, 157, 160);
+    Movie tenth =
+        floating(withNumeral(puppet(allTen(spaceTeddy(10)), silent), 10, {0, numeralY - y}), "man10_1", 1, 157, 160);
     const Movie bears[] = {
         bear(1, giggle),
         bear(2, boing),
@@ -187,18 +197,17 @@ Set farm() {
         const char *name, *holds, *sound;
     };
     constexpr Friend friends[] = {
-        {"boy1", "red-apple", giggle},         {"boy2", "carrot", "eating/Munch"},
-        {"boy3", "soccer-ball", boing},        {"boy4", "baby-chick", tweet},
-        {"boy6", "sunflower", sparkle},        {"boy9", "ear-of-corn", giggle},
-        {"boy8", "strawberry", giggle},        {"girl10", "butterfly", sparkle},
-        {"girl5", "rooster", "birds/Rooster"}, {"boy7", "tractor", "vehicle/Engine"},
+        {"boy1", "red-apple", giggle},  {"boy2", "carrot", "eating/Munch"}, {"boy3", "soccer-ball", boing},
+        {"boy4", "baby-chick", tweet},  {"boy6", "sunflower", sparkle},     {"boy9", "ear-of-corn", giggle},
+        {"boy8", "strawberry", giggle}, {"girl10", "butterfly", sparkle},   {"girl5", "rooster", "birds/Rooster"},
+        {"boy7", "honey-pot", giggle},
     };
     for (int n = 1; const Friend& who : friends) {
-        const Shape shape = n < 10 ? teddy(n, 220).add(figure(who.holds, 90), {95, 65})
-                                   : teddy(n, 250).moved({0, -15}).add(figure(who.holds, 240), {260, -5});
-        const Movie clip = puppet(shape, who.sound, {n % 2 ? Bounce : Wiggle});
+        const Shape shape = teddy(n, 220).add(figure(who.holds, 90), {95, 65});
+        const Movie clip =
+            n == 10 ? puppet(allTen(shape), who.sound) : puppet(shape, who.sound, {n % 2 ? Bounce : Wiggle});
         set.put(n == 6 ? withNumeral(clip, n, {0, numeralY - y}, Numeral::Stays) : clip, who.name, {placeOf(n), y});
-        if (n > 3 && n != 6) set.put(numeral(n), numberNames[n], {placeOf(n), n < 10 ? numeralY : numeralY - 25});
+        if (n > 3 && n != 6) set.put(numeral(n), numberNames[n], {placeOf(n), numeralY});
         ++n;
     }
     set.put(puppet(figure("pig", 140), oink), "piggie", {525, 180});
@@ -274,7 +283,7 @@ Set lake() {
         Shape shape;
         for (std::size_t i = 0; i < boat.crew.size(); ++i) shape.add(teddy(boat.crew[i], 180), {seat(i), -78});
         shape.fill(fmt::format("M-{0} -8H{0}Q{1} 56 {2} 56H-{2}Q-{1} 56 -{0} -8Z", half, half - 12, half - 60),
-                   colorOf(boat.crew[0]));
+                   std::array{orange, red, yellow}[boat.crew[0] % 3]);
         shape.box({-half - 5, -14, 2 * half + 10, 15}, cream, 7);
         const Movie afloat = bobbing(Movie::of(shape).touchArea(Path::ellipse(shape.bounds())), 44, 140);
         Movie clip = puppet(afloat, boat.sound, {.gesture = *boat.sound ? Wiggle : Bob, .at = offset});
@@ -289,12 +298,12 @@ Set parade() {
     constexpr double backRow = -95;
     Set set = centredSet();
     set.paint(Country{.horizon = -120, .variant = 3});
-    set.paint(Shape().fill(rolling(set.area(), 130, 8, 2), sand).fill(rolling(set.area(), 320, -6, 2), grass));
+    set.paint(Shape().fill(rolling(set.area(), 130, 8, 2), sand).fill(rolling(set.area(), 256, -5, 2), grass));
     set.put(staged(smilingSun(), {{65, prop::rainbowArch(230), {-175, 10}}}, 90, sparkle), "sky", {450, -235});
     set.put(puppet(smilingCloud().scaled(0.85), silent, {Shake}), "cloud1", {-330, -245});
     set.put(puppet(smilingCloud().scaled(0.85), silent, {Pop}), "cloud2", {-20, -250});
     for (const auto& [name, x, roof] : {std::tuple{"hut1", -500.0, red}, {"hut2", 500.0, purple}})
-        set.put(staged(house(150, cream, roof).centred(),
+        set.put(staged(house(150, lighter(roof, 0.7), roof).centred(),
                        {{3, smilingStar(44), {26, 25}},
                         {5, figure("triangular-flag", 56), {18, -95}},
                         {7, figure("balloon", 80), {-72, -20}}},
@@ -330,12 +339,13 @@ Set parade() {
         {1142.6, 3, 302, -270, "trumpet", "vehicle/Horn"},
         {1962.6, 3, 302, 0, "balloon", giggle},
         {1865.1, 3, 302, 270, "bell", sparkle},
-        {1913.65, 3, 311, 330, "drum", drum},
+        {1913.65, 3, 311, 200, "drum", drum},
     };
     for (int n = 1; const Walker& walker : walkers) {
         const Point offset{walker.seenAt - walker.start + walker.step * (walker.seen - firstTick) * framesATick, 0};
         const Shape shape = teddy(n, 190).add(figure(walker.plays, 85), {-92, 5});
-        const Movie marching = swaying(Movie::of(shape).touchArea(Path::ellipse(shape.bounds())), 24);
+        const Movie body = Movie::of(n == 10 ? allTen(shape) : shape).touchArea(Path::ellipse(shape.bounds()));
+        const Movie marching = n == 10 ? bobbing(body, 12) : swaying(body, 24);
         set.put(withNumeral(puppet(marching, walker.sound, {.at = offset}), n, offset + Point{0, -150}, Numeral::Stays,
                             105),
                 numbered("indian", n), {0, 150});
@@ -362,9 +372,13 @@ Set farewell() {
         shape.oval(Rect::around(balloon + Point{-20, -24}, 16, 24), {0xFFFFFF, 0.5}).add(teddy(n, 145));
         const int leaves = (ticks[n - 1].second - ticks[n - 1].first) * framesATick + lingers;
         Movie walker(leaves + rises);
-        walker.add(withNumeral(puppet(shape, n % 2 ? giggle : boing), n, balloon, Numeral::Stays, 115), "i1")
-            .key(leaves, {}, Blend::In)
-            .key(leaves + rises, {.x = 60, .y = -760});
+        const Placed rising =
+            walker.add(withNumeral(puppet(shape, n % 2 ? giggle : boing), n, balloon, Numeral::Stays, 115), "i1");
+        // The last one comes to the middle to say goodbye.
+        const Pose counted = n == 1 ? Pose{.x = 520, .y = -40, .scaleX = 1.4, .scaleY = 1.4} : Pose{};
+        Pose gone = counted;
+        gone.y -= 760;
+        rising.key(std::min(leaves, 60), counted).key(leaves, counted, Blend::In).key(leaves + rises, gone);
         set.put(walker, numbered("indian", n), {116.0 * n - 638, n % 2 ? 175.0 : 45.0});
     }
     return set;

@@ -2,7 +2,9 @@
 
 #include "gameASFiles/adventure/Adventures.h"
 #include "gameASFiles/christmas/ChristmasGames.h"
+#include "gameASFiles/flowerpiano/VazozozOrudir.h"
 #include "gameASFiles/learning/LearningStrip.h"
+#include "gameASFiles/rides/Ride.h"
 #include "gameASFiles/worldwalk/WorldWalk.h"
 
 namespace wt {
@@ -23,6 +25,9 @@ constexpr std::pair<std::string_view, std::unique_ptr<Game> (*)(Scope&)> classes
     {"VivodIvo", make<worldwalk::WorldWalk, worldwalk::VivodIvo>},
     {"DodedOdOruve", make<worldwalk::WorldWalk, worldwalk::DodedOdOruve>},
     {"DaduRez", make<worldwalk::WorldWalk, worldwalk::DaduRez>},
+    {"RerodazuRodi", make<rides::Ride, rides::RerodazuRodi>},
+    {"DudizUzad", make<rides::Ride, rides::DudizUzad>},
+    {"VazozozOrudir", make<flowerpiano::VazozozOrudir>},
 };
 
 } // namespace

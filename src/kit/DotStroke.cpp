@@ -28,7 +28,10 @@ void DotStroke::press() {
     dots_[current_ + 1].play();
     stroke_.clear();
     stroke_.onMove(stroke_.stage(), [this](const PointerEvent& event) { move(event); });
-    stroke_.onRelease(stroke_.stage(), [this] { release(); });
+    stroke_.onRelease(stroke_.stage(), [this](const PointerEvent& event) {
+        if (options_.joinsOnRelease) move(event);
+        release();
+    });
     if (options_.onPress) options_.onPress();
 }
 

@@ -14,8 +14,9 @@ public:
     struct Options {
         double width = 5;
         Color color = 0xFFFFFF;
-        bool closingLine = true;    ///< from the last dot to the first, there from the start
-        bool blinksInStroke = true; ///< otherwise only a press makes the next dot blink
+        bool closingLine = true;     ///< from the last dot to the first, there from the start
+        bool blinksInStroke = true;  ///< otherwise only a press makes the next dot blink
+        bool joinsOnRelease = false; ///< a release on the next dot reaches it, even without a move
         Action onPress;
         std::function<void(int)> onReach; ///< with the dot's number, from 2 on
         Action onJoined;                  ///< after `onReach` of the last dot; input is off

@@ -20,6 +20,8 @@ std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
     add(alphabetTour(driver));
     add(worldWalkTour(driver));
     add(learningTour(driver));
+    add(rideTour(driver));
+    add(flowerPianoTour(driver));
     return items;
 }
 

@@ -19,5 +19,7 @@ Items phonicsTour(const Driver& driver);
 Items activityTour(const Driver& driver);
 Items worldWalkTour(const Driver& driver);
 Items learningTour(const Driver& driver);
+Items rideTour(const Driver& driver);
+Items flowerPianoTour(const Driver& driver);
 
 } // namespace wt::drive

@@ -30,5 +30,7 @@ void adventureGames(Content& content);
 void christmasGames(Content& content);
 void worldWalkGames(Content& content);
 void learningGames(Content& content);
+void rideGames(Content& content);
+void flowerPianoGame(Content& content);
 
 } // namespace wt::content

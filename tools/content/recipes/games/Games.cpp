@@ -24,6 +24,8 @@ void gamesRecipe(Content& content) {
     christmasGames(content);
     worldWalkGames(content);
     learningGames(content);
+    rideGames(content);
+    flowerPianoGame(content);
 }
 
 } // namespace wt::content

@@ -1,0 +1,145 @@
+#include "drive/Menu.h"
+#include "drive/tours/RideTour.h"
+#include "support/Bench.h"
+
+namespace wt::test {
+namespace {
+
+using namespace drive;
+
+struct Rides : ::testing::Test {
+    void start(const std::string& game) {
+        openFromMenu(app, game);
+        const Clip homeScreen = app.awaitClip("homeScreen");
+        root = homeScreen.parent();
+        app.tap(homeScreen);
+    }
+    Clip skipTo(const std::string& name) {
+        for (int stops = 0; stops < 30 && awaitRideStop(app).name() != name; ++stops) app.tap(root.child("btnMove"));
+        return root.child(name);
+    }
+    /// With the ride no longer standing at it.
+    Clip skipPast(const std::string& name) {
+        const Clip panel = skipTo(name);
+        app.tap(root.child("btnMove"));
+        return panel;
+    }
+    void tapAtOnce(const Clip& clip) {
+        const Point at = app.touchPoint(clip).value();
+        app.press(at);
+        app.release(at);
+    }
+    long raised(const std::string& event) const { return std::ranges::count(app.events, event, &Driver::Event::name); }
+    long played(std::string_view name) const {
+        return std::ranges::count_if(app.sounds, [name](const auto& sound) { return contains(sound.path, name); });
+    }
+
+    Driver app;
+    Visit visit{app};
+    Clip root;
+};
+
+TEST_F(Rides, EveryPanelLeftInMidGestureCanBeWonOnTheNextLap) {
+    for (const auto& [game, count] : {std::pair{"RerodazuRodi", 26}, {"DudizUzad", 19}}) {
+        start(game);
+        app.events.clear();
+        for (int stop = 0; stop < count; ++stop) {
+            const Clip panel = awaitRideStop(app);
+            auto controls = panel.children();
+            std::erase_if(controls, [&](const Clip& clip) {
+                return !clip.isClip() || !app.touchPoint(clip) || clip.name().starts_with("target");
+            });
+            app.tap(controls.front());
+            app.tap(root.child("btnMove"));
+            const Clip held = panel.child("btn1") ? panel.child("btn1") : controls.back();
+            const Point home = held.position(), away{640, 20};
+            app.press(app.touchPoint(held).value_or(away));
+            app.move(away);
+            awaitRideStop(app);
+            app.move(away + Point{5, 5});
+            app.release(away);
+            EXPECT_EQ(held.position(), home) << panel.name();
+        }
+        EXPECT_EQ(raised("Game Level Complete"), 0);
+        EXPECT_EQ(raised("Game Complete"), 1);
+        for (int stop = 0; stop < 2 * count; ++stop) solveRidePanel(visit, awaitRideStop(app));
+        returnToMainPanel(app);
+    }
+}
+
+TEST_F(Rides, APanelSolvedOnItsWayOutDoesNotRideOffFromTheNext) {
+    start("RerodazuRodi");
+    const Clip egg = skipPast("letter_e").child("mcTap");
+    while (!egg.onLastFrame()) tapAtOnce(egg);
+    EXPECT_EQ(raised("Game Level Complete"), 1);
+    app.wait(10s);
+    EXPECT_EQ(awaitRideStop(app).name(), "letter_f");
+    EXPECT_EQ(egg.frame(), 1);
+}
+
+TEST_F(Rides, TheTrainIsSilentAtAStopAfterASecondResume) {
+    start("DudizUzad");
+    const Clip panel = skipTo("letter_k");
+    app.wait(5s);
+    const int standing = app.platform().census().channels;
+    tapAtOnce(root.child("btnMove"));
+    for (const Clip& egg : {panel.child("mcTap1"), panel.child("mcTap2")})
+        while (!egg.onLastFrame()) tapAtOnce(egg);
+    app.sounds.clear();
+    app.wait(10s);
+    EXPECT_EQ(played("Train"), 1);
+    EXPECT_EQ(app.platform().census().channels, standing);
+}
+
+TEST_F(Rides, APanelThatIsScrollingInDoesNotAnswer) {
+    start("RerodazuRodi");
+    skipPast("letter_d");
+    const Clip egg = root.child("letter_e/mcTap");
+    app.await("the egg", [&] { return app.touchPoint(egg).has_value(); });
+    tapAtOnce(egg);
+    EXPECT_EQ(egg.frame(), 1);
+}
+
+TEST_F(Rides, MissesAreSilentAndCountForNothing) {
+    start("RerodazuRodi");
+    const Clip puzzle = skipTo("letter_c"), cow = puzzle.child("_drag_c1");
+    const Point home = cow.position();
+    app.drag(cow, puzzle.child("target_drag_c3"));
+    EXPECT_EQ(cow.position(), home);
+
+    app.tap(skipTo("letter_f").child("wrong_1"));
+
+    const Clip cards = skipTo("letter_l");
+    for (const char* card : {"tap_Lemon", "tap_Lemon", "tap_Leaf"}) app.tap(cards.child(card));
+    EXPECT_EQ(cards.child("tap_Lemon").frame(), 1);
+    EXPECT_EQ(cards.child("tap_Leaf").frame(), 1);
+
+    const Clip sorting = skipTo("letter_u"), thing = sorting.child("drag2_containerBlue");
+    const double rotation = thing.rotation();
+    app.drag(thing, sorting.child("containerRed").stageBounds().topLeft());
+    EXPECT_TRUE(thing.visible());
+    EXPECT_EQ(thing.rotation(), rotation);
+    EXPECT_EQ(played("WindChime"), 0);
+}
+
+TEST_F(Rides, BrushingSoundsAgainAfterAllSoundWasStopped) {
+    start("RerodazuRodi");
+    const Point grip = skipTo("letter_g").child("brush").toStage({});
+    app.stroke({grip, grip + Point{20, 0}}, 5);
+    EXPECT_EQ(played("brush"), 1);
+    app.platform().sound.stopAll();
+    app.stroke({grip, grip + Point{20, 0}}, 5);
+    EXPECT_EQ(played("brush"), 2);
+}
+
+TEST_F(Rides, AnAnimalOfTheTrainTakesNoFoodWhileItEats) {
+    start("DudizUzad");
+    const Clip panel = skipTo("letter_m");
+    app.drag(panel.child("food1"), panel.child("animal"));
+    app.drag(panel.child("food2"), panel.child("animal"));
+    EXPECT_EQ(panel.child("food1").frame(), 2);
+    EXPECT_EQ(panel.child("food2").frame(), 1);
+}
+
+} // namespace
+} // namespace wt::test

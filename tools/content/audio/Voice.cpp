@@ -97,7 +97,10 @@ private:
                 if (!HTS_Engine_load(&engine, &path, 1))
                     throw std::runtime_error(std::string("cannot read ") + voiceModel);
             }
-            ~Model() { HTS_Engine_clear(&engine); }
+            ~Model() {
+                HTS_Engine_refresh(&engine); // clearing alone keeps the last utterance
+                HTS_Engine_clear(&engine);
+            }
             HTS_Engine engine;
         };
         thread_local Model loaded;

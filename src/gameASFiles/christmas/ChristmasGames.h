@@ -5,5 +5,9 @@
 namespace wt::christmas {
 
 std::unique_ptr<Game> makeChristmasPeekaboo(Scope& scope);
+std::unique_ptr<Game> makeChompingMonsters(Scope& scope);
+std::unique_ptr<Game> makeChristmasTreats(Scope& scope);
+std::unique_ptr<Game> makeJoinTheDotsChristmas(Scope& scope);
+std::unique_ptr<Game> makeChristmasColoring(Scope& scope);
 
 } // namespace wt::christmas

@@ -10,12 +10,6 @@ constexpr Rect paper = Rect::around({}, 720, 550);
 
 std::string swatchName(Color color) { return fmt::format("x{:06X}", color.rgb); }
 
-Shape linesOf(const Shape& region) {
-    Shape lines;
-    for (const Mark& mark : region.drawing().marks()) lines.stroke(mark.path, ink, 7);
-    return lines;
-}
-
 /// Two columns of paint pots. Gives the place of each, in the order of `brightColor`.
 std::vector<Point> addSwatches(const TapBoard& board) {
     std::vector<Point> places;
@@ -69,6 +63,12 @@ Shape crayon(Color color) {
 }
 
 } // namespace
+
+Shape linesOf(const Shape& region) {
+    Shape lines;
+    for (const Mark& mark : region.drawing().marks()) lines.stroke(mark.path, ink, 7);
+    return lines;
+}
 
 Shape colouredIn(const ColouringPage& page) {
     Shape picture;

@@ -88,6 +88,8 @@ struct ColouringPage {
 /// "fish", "house", "flower", "kite", "rainbow" or "umbrella".
 ColouringPage colouringPage(std::string_view name);
 bool hasColouringPage(std::string_view name);
+/// The ink around a region.
+Shape linesOf(const Shape& region);
 Shape colouredIn(const ColouringPage& page);
 /// Gives the place of the swatch of each region's colour.
 std::vector<Point> addColouringPage(const TapBoard& board, const ColouringPage& page, bool matching);

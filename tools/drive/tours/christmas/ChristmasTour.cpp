@@ -10,7 +10,9 @@ struct Round {
 };
 
 constexpr Round rounds[] = {
-    {"ChristmasPeekaboo", "homescr", playPeekaboo},
+    {"ChristmasPeekaboo", "homescr", playPeekaboo}, {"ChompingMonsters", "HomeScreen", playFruitMonsters},
+    {"ChristmasTreats", "HomeScreen", playTreats},  {"JoinTheDotsChristmas", "homeScreen", playJoinTheDots},
+    {"ChristmasColoring", "bg", playColouring},
 };
 
 Clip openHome(Driver& driver, const Round& round) {

@@ -12,5 +12,9 @@ void startGame(Driver& driver, std::string_view className);
 std::vector<Clip> shownClips(const Driver& driver, std::string_view prefix);
 
 void playPeekaboo(Visit& visit);
+void playFruitMonsters(Visit& visit);
+void playTreats(Visit& visit);
+void playJoinTheDots(Visit& visit);
+void playColouring(Visit& visit);
 
 } // namespace wt::drive::christmas

@@ -30,7 +30,12 @@ void christmasGames(Content& content) {
         content.sound(gameMusic(track.folder, track.file), backgroundTune(track.title, track.lead));
     }
     christmasSounds(content);
+    pictureWords(content);
     peekabooGame(content);
+    fruitMonstersGame(content);
+    treatsGame(content);
+    joinTheDotsGame(content);
+    colouringGame(content);
 }
 
 } // namespace wt::content

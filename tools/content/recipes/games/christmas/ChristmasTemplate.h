@@ -32,8 +32,15 @@ Shape santaHat(double width);
 Shape bauble(double size, Color color);
 
 void christmasSounds(Content& content);
+void pictureWords(Content& content);
+/// The shared sound that names a picture of `pictureWords`.
+std::string pictureWord(std::string_view name);
 
 // The games.
 void peekabooGame(Content& content);
+void fruitMonstersGame(Content& content);
+void treatsGame(Content& content);
+void joinTheDotsGame(Content& content);
+void colouringGame(Content& content);
 
 } // namespace wt::content::christmas

@@ -162,6 +162,17 @@ TEST_F(ChristmasDots, APictureThatComesRoundAgainStartsAfresh) {
     EXPECT_TRUE(driver.find("hand_exp"));
 }
 
+TEST_F(ChristmasColouring, TheHomePictureHoldsAndItsHomeButtonOpensNothing) {
+    openFromMenu(driver, "ChristmasColoring");
+    const Clip button = driver.awaitClip("btnBack"), home = driver.find("bg");
+    driver.wait(4s);
+    EXPECT_EQ(home.frame(), home.frameCount() - 1);
+    driver.tap(button);
+    driver.wait(1s);
+    EXPECT_TRUE(onMainPanel(driver));
+    EXPECT_FALSE(driver.find("game1"));
+}
+
 TEST_F(ChristmasColouring, OnlyANewColourSoundsAndTheLastRegionEndsTheColouring) {
     startGame(driver, "ChristmasColoring");
     openFirstPicture();

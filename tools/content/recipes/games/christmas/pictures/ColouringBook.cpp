@@ -37,7 +37,12 @@ constexpr int homeFrame = 1, chooserFrame = 2, pictureFrame = 3;
 constexpr Rect pageBox = Rect::around({}, 600, 600);
 
 /// A white rim around the whole, which sets it off from any background.
-Shape mountOf(const ColouringPage& page) { return colouredIn(page).silhouette(white).rimmed(white, 14); }
+Shape mountOf(const ColouringPage& page) {
+    Shape mount;
+    for (const auto& region : page.regions)
+        for (const Mark& mark : region.shape.drawing().marks()) mount.stroke(mark.path, white, 35);
+    return mount;
+}
 
 Movie pictureToColour(const ColouringPage& page) {
     Movie colorItem;
@@ -50,8 +55,11 @@ Movie pictureToColour(const ColouringPage& page) {
 
     Movie picture(64);
     picture.extent(pageBox);
-    picture.add(starBurst(420, 26)).span(10, 35);
-    gesture(gesture(picture.add(colorItem, "colorItem"), Gesture::Bounce, 8, 32, 140), Gesture::Wiggle, 36, 62);
+    picture.add(starBurst(420, 26)).span(38, 63);
+    // It only hops and shakes: turning so many large shapes would be slow to draw.
+    const Placed dancing = picture.add(colorItem, "colorItem");
+    for (const int frame : {8, 22}) dancing.key(frame, {}, Blend::Out).key(frame + 7, {.y = -40}, Blend::In);
+    gesture(dancing, Gesture::Shake, 36, 62, 400);
     return picture.stopAt(1);
 }
 

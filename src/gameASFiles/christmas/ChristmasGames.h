@@ -4,6 +4,9 @@
 
 namespace wt::christmas {
 
+std::unique_ptr<Game> makeChompingChristmasTrip(Scope& scope);
+std::unique_ptr<Game> makeSantasBalloonAdventure(Scope& scope);
+std::unique_ptr<Game> makeSantasSurpriseGifts(Scope& scope);
 std::unique_ptr<Game> makeChristmasPeekaboo(Scope& scope);
 std::unique_ptr<Game> makeChompingMonsters(Scope& scope);
 std::unique_ptr<Game> makeChristmasTreats(Scope& scope);

@@ -10,8 +10,13 @@ struct Round {
 };
 
 constexpr Round rounds[] = {
-    {"ChristmasPeekaboo", "homescr", playPeekaboo}, {"ChompingMonsters", "HomeScreen", playFruitMonsters},
-    {"ChristmasTreats", "HomeScreen", playTreats},  {"JoinTheDotsChristmas", "homeScreen", playJoinTheDots},
+    {"ChompingChristmasTrip", "homeScreen", playSledgeTrip},
+    {"SantasBalloonAdventure", "homescreen", playBalloonAdventure},
+    {"SantasSurpriseGifts", "homeBg", playSurpriseGifts},
+    {"ChristmasPeekaboo", "homescr", playPeekaboo},
+    {"ChompingMonsters", "HomeScreen", playFruitMonsters},
+    {"ChristmasTreats", "HomeScreen", playTreats},
+    {"JoinTheDotsChristmas", "homeScreen", playJoinTheDots},
     {"ChristmasColoring", "bg", playColouring},
 };
 

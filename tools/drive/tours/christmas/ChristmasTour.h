@@ -11,6 +11,9 @@ void startGame(Driver& driver, std::string_view className);
 /// The shown clips whose names begin so, bottom first.
 std::vector<Clip> shownClips(const Driver& driver, std::string_view prefix);
 
+void playSledgeTrip(Visit& visit);
+void playBalloonAdventure(Visit& visit);
+void playSurpriseGifts(Visit& visit);
 void playPeekaboo(Visit& visit);
 void playFruitMonsters(Visit& visit);
 void playTreats(Visit& visit);

@@ -30,6 +30,9 @@ void christmasGames(Content& content) {
         content.sound(gameMusic(track.folder, track.file), backgroundTune(track.title, track.lead));
     }
     christmasSounds(content);
+    sledgeGame(content);
+    balloonGame(content);
+    surpriseGiftsGame(content);
     pictureWords(content);
     peekabooGame(content);
     fruitMonstersGame(content);

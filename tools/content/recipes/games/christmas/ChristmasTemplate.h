@@ -37,6 +37,9 @@ void pictureWords(Content& content);
 std::string pictureWord(std::string_view name);
 
 // The games.
+void sledgeGame(Content& content);
+void balloonGame(Content& content);
+void surpriseGiftsGame(Content& content);
 void peekabooGame(Content& content);
 void fruitMonstersGame(Content& content);
 void treatsGame(Content& content);

@@ -99,14 +99,6 @@ Shape bun() {
     return Shape().fill(dome, 0xF5C27A).add(top.add(pips({0, -8}, {27, 15}, 5, 2.6, darker(brown, 0.4))).cropped(dome));
 }
 
-/// A line drawing without its lines, to match the figures.
-Shape flat(std::string_view drawing) {
-    const ColouringPage page = lineDrawing(drawing);
-    Shape shape;
-    for (const auto& region : page.regions) shape.add(region.shape);
-    return shape.add(page.details);
-}
-
 } // namespace
 
 Shape foodPicture(std::string_view name, double size) {
@@ -114,13 +106,13 @@ Shape foodPicture(std::string_view name, double size) {
         {"blackberry", [] { return berry(0x5B3F94); }},
         {"bun", bun},
         {"fig", fig},
-        {"gingerbread", [] { return flat("gingerbread"); }},
+        {"gingerbread", [] { return flatDrawing("gingerbread"); }},
         {"grapefruit", grapefruit},
         {"guava", guava},
         {"jelly", jelly},
         {"papaya", papaya},
         {"plum", plum},
-        {"pudding", [] { return flat("pudding"); }},
+        {"pudding", [] { return flatDrawing("pudding"); }},
         {"raspberry", [] { return berry(0xF2447A); }},
         {"sausages", sausages},
     };

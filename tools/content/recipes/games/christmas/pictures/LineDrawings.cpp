@@ -230,4 +230,11 @@ ColouringPage lineDrawing(std::string_view name) {
     return drawings.at(name)();
 }
 
+Shape flatDrawing(std::string_view drawing) {
+    const ColouringPage page = lineDrawing(drawing);
+    Shape shape;
+    for (const auto& region : page.regions) shape.add(region.shape);
+    return shape.add(page.details);
+}
+
 } // namespace wt::content::christmas

@@ -29,6 +29,7 @@ constexpr std::pair<std::string_view, std::unique_ptr<Game> (*)(Scope&)> classes
     {"ChristmasTreats", christmas::makeChristmasTreats},
     {"JoinTheDotsChristmas", christmas::makeJoinTheDotsChristmas},
     {"ChristmasColoring", christmas::makeChristmasColoring},
+    {"ChristmasPiano", christmas::makeChristmasPiano},
     {"VivodIvo", make<worldwalk::WorldWalk, worldwalk::VivodIvo>},
     {"DodedOdOruve", make<worldwalk::WorldWalk, worldwalk::DodedOdOruve>},
     {"DaduRez", make<worldwalk::WorldWalk, worldwalk::DaduRez>},

@@ -12,5 +12,6 @@ std::unique_ptr<Game> makeChompingMonsters(Scope& scope);
 std::unique_ptr<Game> makeChristmasTreats(Scope& scope);
 std::unique_ptr<Game> makeJoinTheDotsChristmas(Scope& scope);
 std::unique_ptr<Game> makeChristmasColoring(Scope& scope);
+std::unique_ptr<Game> makeChristmasPiano(Scope& scope);
 
 } // namespace wt::christmas

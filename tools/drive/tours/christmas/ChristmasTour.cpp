@@ -18,6 +18,7 @@ constexpr Round rounds[] = {
     {"ChristmasTreats", "HomeScreen", playTreats},
     {"JoinTheDotsChristmas", "homeScreen", playJoinTheDots},
     {"ChristmasColoring", "bg", playColouring},
+    {"ChristmasPiano", "homescr", playPiano},
 };
 
 Clip openHome(Driver& driver, const Round& round) {

@@ -19,5 +19,6 @@ void playFruitMonsters(Visit& visit);
 void playTreats(Visit& visit);
 void playJoinTheDots(Visit& visit);
 void playColouring(Visit& visit);
+void playPiano(Visit& visit);
 
 } // namespace wt::drive::christmas

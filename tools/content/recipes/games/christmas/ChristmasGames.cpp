@@ -39,6 +39,7 @@ void christmasGames(Content& content) {
     treatsGame(content);
     joinTheDotsGame(content);
     colouringGame(content);
+    pianoGame(content);
 }
 
 } // namespace wt::content

@@ -45,5 +45,6 @@ void fruitMonstersGame(Content& content);
 void treatsGame(Content& content);
 void joinTheDotsGame(Content& content);
 void colouringGame(Content& content);
+void pianoGame(Content& content);
 
 } // namespace wt::content::christmas

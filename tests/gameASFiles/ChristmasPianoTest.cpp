@@ -51,9 +51,19 @@ struct ChristmasPiano : ::testing::Test {
             return contains(sound.path, "/laugh/") || contains(sound.path, "/emotions/");
         });
     }
+    /// In the downloaded art.
+    Clip rewriteArt(const std::regex& pattern, const std::string& replacement) {
+        const Clip button = fetchFromMenu(driver, "ChristmasPiano");
+        Files& files = driver.platform().files;
+        if (original.empty()) original = files.read(art).value();
+        files.write(art, std::regex_replace(original, pattern, replacement));
+        return button;
+    }
     std::vector<Clip> risen() const { return shownClips(driver, "anim"); }
     Point touchPointOf(const Clip& character) const { return driver.touchPoint(character).value(); }
 
+    std::string original;
+    const File art = packFolder("Games008_Purchase") / "SWF/ChristmasPiano.art";
     Driver driver;
     Clip piano;
 };
@@ -87,6 +97,16 @@ TEST_F(ChristmasPiano, SeveralFingersPlayKeysAndHoldCharactersAtOnce) {
     for (std::size_t n = 0; n < up.size(); ++n)
         EXPECT_NEAR(up[n].scaleX(), rest[n] * (n % 3 == 0 ? 1.4 : 1), 1e-6) << n;
     EXPECT_EQ(voicesHeard(), 2);
+}
+
+TEST_F(ChristmasPiano, TheMusicOfTheOpeningFadesAwayAsPlayBegins) {
+    play();
+    const Sound& sound = driver.platform().sound;
+    EXPECT_EQ(sound.channelCount(), 1);
+    driver.wait(1s);
+    EXPECT_EQ(sound.channelCount(), 1);
+    driver.wait(1s);
+    EXPECT_EQ(sound.channelCount(), 0);
 }
 
 TEST_F(ChristmasPiano, TheCarolGoesOnFromKeyToKeyAndAHeldCharacterStaysPut) {
@@ -155,11 +175,7 @@ TEST_F(ChristmasPiano, AVoiceNeverDoublesAndSoundsAgainOnceTheShellHasSilencedIt
 }
 
 TEST_F(ChristmasPiano, AKeyWhoseCharactersAreAllShownElsewherePlaysItsNoteAlone) {
-    fetchFromMenu(driver, "ChristmasPiano");
-    const File file = packFolder("Games008_Purchase") / "SWF/ChristmasPiano.art";
-    Files& files = driver.platform().files;
-    files.write(file, std::regex_replace(files.read(file).value(), std::regex("name=\"anim([12])_(\\d)_[a-z]+\""),
-                                         "name=\"anim$1_$2_elf\""));
+    rewriteArt(std::regex("name=\"anim([12])_(\\d)_[a-z]+\""), "name=\"anim$1_$2_elf\"");
     start();
 
     driver.tap(on(1));
@@ -175,6 +191,18 @@ TEST_F(ChristmasPiano, AKeyWhoseCharactersAreAllShownElsewherePlaysItsNoteAlone)
     driver.tick();
     ASSERT_EQ(risen().size(), 1U);
     EXPECT_TRUE(risen()[0].name().starts_with("anim2_"));
+}
+
+TEST_F(ChristmasPiano, ArtThatLacksAPartLeadsBackToTheMenu) {
+    for (const std::string part : {"hand_exp", "alphaMC", "anim7_4_", "key6"}) {
+        SCOPED_TRACE(part);
+        const Clip button = rewriteArt(std::regex("name=\"" + part), "name=\"lost");
+        driver.logLines.clear();
+        driver.tap(button);
+        driver.wait(1s);
+        EXPECT_TRUE(onMainPanel(driver));
+        EXPECT_THAT(driver.logLines, ::testing::Contains(::testing::HasSubstr(part)));
+    }
 }
 
 } // namespace

@@ -152,6 +152,7 @@ TEST_F(ChristmasPiano, TheFirstVisitShowsTheHintAndTheNextDoesNot) {
     EXPECT_EQ(risen().size(), 2U);
 
     leave();
+    EXPECT_EQ(driver.platform().input.mode(), InputMode::TouchPoint) << "the whole app keeps to touch points";
     play();
     driver.tap(on(3));
     driver.wait(4s);

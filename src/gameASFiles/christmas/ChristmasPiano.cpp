@@ -13,7 +13,7 @@ namespace {
 constexpr int pianoKeyNum = 8, slotsPerKey = 6;
 
 /// Of W, of H, and of a character's scale at rest.
-constexpr double characterWidth = 110.0 / 640, handHeight = 143.25 / 640, zoom = 1.4;
+constexpr double characterWidth = 110.0 / 640, handHeight = 143.25 / 640, heldZoom = 1.4;
 constexpr Millis zoomTime = 500ms, fallTime = 1500ms, shortestJump = 100ms;
 /// A jump of half the screen's height takes two seconds.
 constexpr Seconds jumpPerScreenHeight{4};
@@ -78,15 +78,13 @@ private:
                 const std::string prefix = characterPrefix(k, s);
                 Character& character = at(k, s);
                 character = {.key = k, .slot = s};
-                for (const Clip& child : childrenNamed(root_, prefix)) {
-                    character.clip = child;
-                    character.name = child.name().substr(prefix.size());
-                    break;
+                if (const std::vector<Clip> named = childrenNamed(root_, prefix); !named.empty()) {
+                    character.clip = named.front();
+                    character.name = character.clip.name().substr(prefix.size());
+                } else {
+                    scope_.log().missing("a character " + prefix);
                 }
-                if (!character.clip || !character.clip.need("alphaMC")) {
-                    scope_.log().missing(character.clip ? character.clip.name() + "/alphaMC" : prefix);
-                    complete = false;
-                }
+                complete = character.clip && character.clip.need("alphaMC") && complete;
             }
         }
         return complete;
@@ -228,7 +226,7 @@ private:
         character.motion.cancel();
         underPiano(character.clip);
         keys_[character.key - 1].held = true;
-        zoomTo(character, zoom);
+        zoomTo(character, heldZoom);
 
         // Only while it really plays: the shell's stop of all sound ends it without a completion.
         if (!character.voice.playing()) {

@@ -116,7 +116,7 @@ Movie backgroundArt() {
     return bg;
 }
 
-Cover cover() { return {"Christmas Piano", guests[4].look(), figure("musical-keyboard", 300), Scenery::Room}; }
+Cover cover() { return {"Christmas Piano", figure("musical-keyboard", 300), guests[4].look(), Scenery::Room}; }
 
 Movie art() {
     std::vector<std::string> sounds;
@@ -124,7 +124,9 @@ Movie art() {
         sounds.push_back(std::string("zz_Games/Note ") + note);
     for (const Guest& guest : guests) sounds.emplace_back(guest.voice);
 
-    Movie loading = loadingAnimation(cover(), 60, screenBox, false);
+    Cover hopping = cover();
+    hopping.hero = guests[2].look();
+    Movie loading = loadingAnimation(hopping, 60, screenBox, false);
     Movie inLoadingScreen;
     inLoadingScreen.add(loadingBar(59), "loadingBar");
     loading.add(inLoadingScreen, "inLoadingScreen").at({0, 260});

@@ -79,6 +79,20 @@ TEST_F(Alphabet, TheSongFollowsTheButtons) {
     EXPECT_EQ(line(), "A is for apple,");
 }
 
+TEST_F(Alphabet, AButtonTappedInTheTickThatClearsTheLatchMakesOneChange) {
+    struct Case {
+        std::string reached, button, expected;
+    };
+    for (const auto& [reached, button, expected] : {Case{"A2", "nextbutton", "A3"}, Case{"A3", "prevbutton", "A2"}}) {
+        openScene("A1");
+        secondsUntil(reached);
+        app->wait(500ms); // into the tick after the advance
+        tap(button);
+        app->wait(2s);
+        EXPECT_EQ(scene(), expected) << button << " from " << reached;
+    }
+}
+
 TEST_F(Alphabet, ASceneChangeEndsTheWipeSoThatTheNextLineRunsUndisturbed) {
     openScene("A1");
     app->wait(12500ms);

@@ -117,6 +117,20 @@ TEST_F(LearningStrip, APieceHeldWhileItsPanelLeavesGoesHomeInSilence) {
     EXPECT_FALSE(driver.heard("Wrong3"));
 }
 
+TEST_F(LearningStrip, AWrongTapSoundsAgainAfterAllSoundWasStopped) {
+    const Point wrong = *driver.touchPoint(walkTo("DuvoruVuvir", 9).child("wrong1"));
+    const auto misses = [&] {
+        return std::ranges::count_if(driver.sounds, [](const auto& sound) { return contains(sound.path, "Wrong3"); });
+    };
+    driver.sounds.clear();
+    driver.tap(wrong);
+    driver.tap(wrong);
+    EXPECT_EQ(misses(), 1) << "silent while the last one sounds";
+    driver.platform().sound.stopAll();
+    driver.tap(wrong);
+    EXPECT_EQ(misses(), 2);
+}
+
 TEST_F(LearningStrip, ASkipCutsTheTitleAndDisarmsTheStreetsRightAnswers) {
     const Clip right = walkTo("DuvoruVuvir", 9).child("right1");
     words();

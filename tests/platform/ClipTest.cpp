@@ -12,8 +12,10 @@ TEST_F(Clips, PlayheadsLoopClampAndRunByThemselves) {
     outer.add(block(square, 0, 5), "inner").hidden();
     const Clip clip = show(outer), inner = clip.child("inner");
     clip.remove();
+    int handled = 0;
+    scope.everyFrame(inner, [&] { ++handled; });
     tick(3);
-    EXPECT_EQ(std::pair(clip.frame(), inner.frame()), std::pair(1, 4));
+    EXPECT_EQ(std::tuple(clip.frame(), inner.frame(), handled), std::tuple(1, 4, 3));
     clip.gotoAndStop(99);
     clip.nextFrame();
     clip.gotoAndPlay("no such label");
@@ -53,6 +55,8 @@ TEST_F(Clips, ChildrenKeepTheirIdentityExactlyWithinTheirSpan) {
     stays.raise();
     clip.gotoAndStop(2);
     EXPECT_THAT(namesOf(clip.children()), ElementsAre("brief", "top", "added", "stays"));
+    clip.add(clip.child("top"));
+    EXPECT_THAT(namesOf(clip.children()), ElementsAre("brief", "added", "stays", "top"));
 }
 
 TEST_F(Clips, LabelsAreFreeTextAndMayRepeat) {

@@ -59,6 +59,22 @@ TEST_F(Clips, ChildrenKeepTheirIdentityExactlyWithinTheirSpan) {
     EXPECT_THAT(namesOf(clip.children()), ElementsAre("brief", "added", "stays", "top"));
 }
 
+TEST_F(Clips, TheTimelineNeverUndoesWhatCodeSet) {
+    Movie movie(3);
+    movie.add(block(square), "moved")
+        .key(1, {.alpha = 0.5}, Blend::Linear)
+        .key(3, {.x = 20, .scaleY = 2, .rotation = 90, .alpha = 1, .tint = {0x0000FF, 1}});
+    const Clip clip = show(movie.stopAt(1)), moved = clip.child("moved");
+    moved.setAlpha(0.2);
+    moved.setScaleY(3);
+    moved.setColor(ColorTransform::solid(0x00FF00));
+    moved.hide();
+    clip.gotoAndStop(3);
+    EXPECT_EQ(std::tuple(moved.x(), moved.rotation(), moved.alpha(), moved.scaleY(), moved.visible()),
+              std::tuple(20.0, 90.0, 0.2, 3.0, false));
+    EXPECT_EQ(moved.color().fillColor(), 0x00FF00U);
+}
+
 TEST_F(Clips, LabelsAreFreeTextAndMayRepeat) {
     const Clip clip = show(Movie(6).label(2, "stop").label(4, "PS_12_a & b").label(5, "stop"));
     Names own, section;

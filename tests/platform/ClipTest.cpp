@@ -12,8 +12,10 @@ TEST_F(Clips, PlayheadsLoopClampAndRunByThemselves) {
     outer.add(block(square, 0, 5), "inner").hidden();
     const Clip clip = show(outer), inner = clip.child("inner");
     clip.remove();
+    int handled = 0;
+    scope.everyFrame(inner, [&] { ++handled; });
     tick(3);
-    EXPECT_EQ(std::pair(clip.frame(), inner.frame()), std::pair(1, 4));
+    EXPECT_EQ(std::tuple(clip.frame(), inner.frame(), handled), std::tuple(1, 4, 3));
     clip.gotoAndStop(99);
     clip.nextFrame();
     clip.gotoAndPlay("no such label");
@@ -53,6 +55,24 @@ TEST_F(Clips, ChildrenKeepTheirIdentityExactlyWithinTheirSpan) {
     stays.raise();
     clip.gotoAndStop(2);
     EXPECT_THAT(namesOf(clip.children()), ElementsAre("brief", "top", "added", "stays"));
+    clip.add(clip.child("top"));
+    EXPECT_THAT(namesOf(clip.children()), ElementsAre("brief", "added", "stays", "top"));
+}
+
+TEST_F(Clips, TheTimelineNeverUndoesWhatCodeSet) {
+    Movie movie(3);
+    movie.add(block(square), "moved")
+        .key(1, {.alpha = 0.5}, Blend::Linear)
+        .key(3, {.x = 20, .scaleY = 2, .rotation = 90, .alpha = 1, .tint = {0x0000FF, 1}});
+    const Clip clip = show(movie.stopAt(1)), moved = clip.child("moved");
+    moved.setAlpha(0.2);
+    moved.setScaleY(3);
+    moved.setColor(ColorTransform::solid(0x00FF00));
+    moved.hide();
+    clip.gotoAndStop(3);
+    EXPECT_EQ(std::tuple(moved.x(), moved.rotation(), moved.alpha(), moved.scaleY(), moved.visible()),
+              std::tuple(20.0, 90.0, 0.2, 3.0, false));
+    EXPECT_EQ(moved.color().fillColor(), 0x00FF00U);
 }
 
 TEST_F(Clips, LabelsAreFreeTextAndMayRepeat) {

@@ -40,6 +40,34 @@ TEST_F(Drawn, MasksAndViewsCropWhatIsDrawnAndHit) {
     EXPECT_EQ(red.fromStage({10, 10}), Point(360, 10));
 }
 
+TEST_F(Drawn, LinesRoundedRectanglesAndColouredRangesAreDrawnAtRunTime) {
+    const Clip canvas = scope.newClip(), hidden = show(block({350, 150, 20, 20}));
+    stage.add(canvas);
+    canvas.drawRect({100, 100, 100, 100}, 0x00FF00, 30);
+    canvas.drawLine({0, 300}, {400, 300}, 10, 0x0000FF);
+    EXPECT_THAT((std::array{pixel(150, 150), pixel(102, 102), pixel(200, 303), pixel(200, 310)}),
+                ElementsAre(0x00FF00, 0xFFFFFF, 0x0000FF, 0xFFFFFF));
+    hidden.hide();
+    EXPECT_TRUE(canvas.overlaps(hidden));
+    hidden.setX(100);
+    EXPECT_FALSE(canvas.overlaps(hidden));
+    canvas.clearDrawing();
+    EXPECT_EQ(pixel(150, 150), 0xFFFFFFU);
+
+    const TextField text = scope.newText({.size = 80}, "HHHH");
+    text.moveTo({0, 400});
+    stage.add(text);
+    text.colorRange(0, 2, 0x00FF00);
+    const auto greenIn = [&](double from, double to) {
+        int green = 0;
+        for (int x = int(from); x < int(to); ++x)
+            for (int y = 400; y < 400 + int(text.height()); y += 2) green += pixel(x, y) == 0x00FF00;
+        return green;
+    };
+    const double half = text.width() / 2;
+    EXPECT_TRUE(greenIn(0, half) > 50 && greenIn(half, 2 * half) == 0);
+}
+
 TEST_F(Drawn, RedrawingOnlyWhatChangedGivesTheSamePicture) {
     const Clip root = show(Movie::of(Shape().gradient(Path::rectangle({0, 0, 900, 700}), 0x88CCFF, 0xFFEEDD)));
     Random random(5);

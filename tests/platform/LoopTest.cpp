@@ -18,6 +18,20 @@ TEST_F(Loop, ClipsAdvanceBeforeHandlersAndNoTickIsSkipped) {
     EXPECT_THAT(seen, ElementsAre(11, 0, 12, 0, 13, 0));
 }
 
+TEST_F(Loop, TimeOutsComeBetweenTicksAndRepeatFinerThanAFrame) {
+    Names order;
+    int repeats = 0;
+    scope.everyFrame([&] { order.push_back("frame"); });
+    scope.after(0ms, [&] { order.push_back("at once"); });
+    scope.every(10ms, [&] { ++repeats; });
+    EXPECT_THAT(order, IsEmpty());
+    tick();
+    EXPECT_THAT(order, ElementsAre("at once", "frame"));
+    EXPECT_EQ(repeats, 4);
+    wait(1000ms - platform.timers.now());
+    EXPECT_EQ(repeats, 100);
+}
+
 TEST_F(Loop, FrameRateZeroFreezesFramesButNotTime) {
     const Clip clip = show(block({0, 0, 50, 50}, 0, 100)), running = scope.newClip(), stopped = scope.newClip();
     int frames = 0, others = 0;

@@ -30,3 +30,12 @@ for expected in '"scene":"Main"' '"time":4000,"scene":"LoadScrollBtn","frame":3'
     grep -q -- "$expected" <(sed -n "${line}p" "$work/answers") || fail "answer $line lacks $expected"
 done
 grep -q PNG "$work/shot.png" || fail "no picture"
+
+# The seed decides every random choice, so the same seed and the same input give the same run.
+run_with_seed() {
+    printf 'wait 5000\ntap 400 300\nwait 3000\nsounds\ntree\n' |
+        "$bin/wobbletune-drive" script --seed "$1" --size 800x600 | md5sum
+}
+first=$(run_with_seed 5)
+[[ $(run_with_seed 5) == "$first" ]] || fail "one seed gave two runs"
+[[ $(run_with_seed 6) != "$first" ]] || fail "the seed changes nothing"

@@ -2,12 +2,14 @@
 # Bad command lines give one clear line, and the driver's script mode keeps its interface.
 source "$(dirname "$0")/common.sh"
 
-refused() {
-    "$bin/wobbletune" "${@:2}" >"$work/out" 2>&1 && fail "accepted: ${*:2}"
-    [[ $(wc -l <"$work/out") == 1 ]] && grep -q -- "$1" "$work/out" || fail "${*:2} gave: $(cat "$work/out")"
+refused_by() {
+    "$bin/$1" "${@:3}" >"$work/out" 2>&1 && fail "$1 accepted: ${*:3}"
+    [[ $(wc -l <"$work/out") == 1 ]] && grep -q -- "$2" "$work/out" || fail "$1 ${*:3} gave: $(cat "$work/out")"
 }
+refused() { refused_by wobbletune "$@"; }
 touch "$work/file"
 refused --frobnicate --frobnicate
+refused_by wobbletune-server --frobnicate --frobnicate
 refused 1280x720 --window huge
 refused "no app directory" --app-dir "$work/none" --storage "$work/storage"
 refused "storage folder" --storage "$work/file/storage"

@@ -12,7 +12,14 @@ int main(int argc, char** argv) try {
     options.add_option("--host", site.host, "The address to listen on")->capture_default_str();
     options.add_option("--port", site.port, "The port; by default a free one")->check(CLI::Range(0, 65535));
     options.add_option("--answers", site.answersFile, "A file that questionnaire answers are appended to");
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return options.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "wobbletune-server: {}\n", error.what());
+        return 2;
+    }
 
     // Blocked before the server's threads start, so that only this thread takes them.
     sigset_t endings;

@@ -29,6 +29,8 @@ constexpr std::pair<std::string_view, std::unique_ptr<Game> (*)(Scope&)> classes
     {"ChristmasTreats", christmas::makeChristmasTreats},
     {"JoinTheDotsChristmas", christmas::makeJoinTheDotsChristmas},
     {"ChristmasColoring", christmas::makeChristmasColoring},
+    {"ChristmasTreeDecoration", christmas::makeChristmasTreeDecoration},
+    {"SnowmanDecoration", christmas::makeSnowmanDecoration},
     {"VivodIvo", make<worldwalk::WorldWalk, worldwalk::VivodIvo>},
     {"DodedOdOruve", make<worldwalk::WorldWalk, worldwalk::DodedOdOruve>},
     {"DaduRez", make<worldwalk::WorldWalk, worldwalk::DaduRez>},

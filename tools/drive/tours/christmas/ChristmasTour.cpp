@@ -18,6 +18,8 @@ constexpr Round rounds[] = {
     {"ChristmasTreats", "HomeScreen", playTreats},
     {"JoinTheDotsChristmas", "homeScreen", playJoinTheDots},
     {"ChristmasColoring", "bg", playColouring},
+    {"ChristmasTreeDecoration", "playBtn", playTreeDecoration},
+    {"SnowmanDecoration", "playBtn", playSnowmanDecoration},
 };
 
 Clip openHome(Driver& driver, const Round& round) {

@@ -19,5 +19,7 @@ void playFruitMonsters(Visit& visit);
 void playTreats(Visit& visit);
 void playJoinTheDots(Visit& visit);
 void playColouring(Visit& visit);
+void playTreeDecoration(Visit& visit);
+void playSnowmanDecoration(Visit& visit);
 
 } // namespace wt::drive::christmas

@@ -39,6 +39,8 @@ void christmasGames(Content& content) {
     treatsGame(content);
     joinTheDotsGame(content);
     colouringGame(content);
+    treeDecorationGame(content);
+    snowmanDecorationGame(content);
 }
 
 } // namespace wt::content

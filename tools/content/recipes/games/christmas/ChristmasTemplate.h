@@ -45,5 +45,7 @@ void fruitMonstersGame(Content& content);
 void treatsGame(Content& content);
 void joinTheDotsGame(Content& content);
 void colouringGame(Content& content);
+void treeDecorationGame(Content& content);
+void snowmanDecorationGame(Content& content);
 
 } // namespace wt::content::christmas

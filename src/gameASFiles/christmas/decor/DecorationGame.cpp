@@ -328,7 +328,11 @@ void DecorationGame::onObjDown(const Clip& copy) {
         scaleTo(copy, row.scale, liftedFromFigure_ ? 1 : onFigure, liftTime, ease::strongOut);
         break;
     case Kind::Turning:
-        if (!leavesHit(copy)) scaleTo(copy, row.scale, turned, liftTime, ease::strongOut);
+        heldScale_ = {std::abs(copy.scaleX()), copy.scaleY()};
+        if (!leavesHit(copy)) {
+            heldScale_ = row.scale * turned;
+            scaleTo(copy, row.scale, turned, liftTime, ease::strongOut);
+        }
         break;
     default: break;
     }
@@ -351,7 +355,10 @@ void DecorationGame::onMove() {
 void DecorationGame::movement() {
     hold_.cancel("movement");
     const bool right = held_.x() > figure_.width();
-    held_.setScaleX(right ? -std::abs(held_.scaleX()) : std::abs(held_.scaleX()));
+    // At the size that it is growing to, so that the growth cannot undo the turn.
+    scope_.cancelTweens(held_);
+    held_.setScaleX(right ? -heldScale_.x : heldScale_.x);
+    held_.setScaleY(heldScale_.y);
     if (side_ == int(right)) play("Sfx/SfxBeep4");
     side_ = right ? 0 : 1;
 }

@@ -122,7 +122,8 @@ private:
     int leavesCnt_ = 0;
     double snapX_ = 0;
     bool liftedFromFigure_ = false;
-    int falls_ = 0; ///< of copies of the open category, during which no copy is pressed
+    Point heldScale_; ///< of a turning item, facing left
+    int falls_ = 0;   ///< of copies of the open category, during which no copy is pressed
     bool offArmed_ = false;
     bool handDown_ = true, handTap_ = true; ///< the hints are still to be shown, once in the game's life
     int side_ = -1;                         ///< of the turning line, 1 left and 0 right; unknown at first

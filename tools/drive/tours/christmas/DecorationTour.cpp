@@ -37,8 +37,8 @@ void playTree(Visit& visit, int tree, bool full) {
         const std::vector<Clip> items = openCategory(driver, c);
         if (c == 2 && full) visit.picture("balls");
         for (std::size_t n = 0; n < items.size() && (full || n < 2); ++n) {
-            const int leaves = c == 5 ? 1 : int(n) + (c == 3 ? 4 : 1);
-            const double share = c == 5 ? 0.1 + 0.27 * double(n) : (n / 6 + 1) * 0.3;
+            const int leaves = c == 5 ? 1 : int(n) + 1;
+            const Point share{c == 5 ? 0.1 + 0.27 * double(n) : c == 2 ? 0.22 : 0.75, c == 5 ? 0.7 : 0.5};
             hang(driver, items[n], onFigure(figure, leaves, share));
         }
     }
@@ -73,18 +73,18 @@ void playSnowmanDecoration(Visit& visit) {
     visit.picture("bare");
     driver.tap(openCategory(driver, 1).at(1));
     const std::vector<Clip> small = openCategory(driver, 2);
-    const std::pair<int, double> smallPlaces[] = {{2, 0.3}, {2, 0.7}, {3, 0.3}, {1, 0.85}, {3, 0.7}, {2, 0.5}};
+    const std::pair<int, Point> smallPlaces[] = {{2, {0.25, 0.55}}, {2, {0.78, 0.4}},  {3, {0.3, 0.3}},
+                                                 {1, {0.88, 0.3}},  {3, {0.72, 0.55}}, {3, {0.45, 0.8}}};
     for (std::size_t n = 0; n < small.size(); ++n)
         hang(driver, small[n], onFigure(figure, smallPlaces[n].first, smallPlaces[n].second));
     const std::vector<Clip> clothes = openCategory(driver, 3);
     visit.picture("clothes");
-    hang(driver, clothes.at(0),
-         figure.child("leaves1").stageBounds().topLeft() + Point{figure.child("leaves1").stageBounds().width / 2, 0});
-    hang(driver, clothes.at(3), onFigure(figure, 2, 0.5) - Point{0, figure.child("leaves2").stageBounds().height / 2});
+    hang(driver, clothes.at(0), onFigure(figure, 1, {0.5, 0}));
+    hang(driver, clothes.at(3), onFigure(figure, 2, {0.5, 0.12}));
     const std::vector<Clip> turning = openCategory(driver, 4);
-    hang(driver, turning.at(0), onFigure(figure, 5, 0.6));
+    hang(driver, turning.at(0), onFigure(figure, 5, {0.9, 0.4}));
     if (turning[0].scaleX() >= 0) throw Stuck("the bird does not turn away on the right");
-    hang(driver, turning.at(1), onFigure(figure, 4, 0.4));
+    hang(driver, turning.at(1), onFigure(figure, 4, {0.4, 0.4}));
     if (turning[1].scaleX() <= 0) throw Stuck("the dove turns on the left");
     driver.tap(openCategory(driver, 5).at(3));
     if (figure.child("lights").frame() != 4 || figure.child("lights1").frame() != 2)
@@ -124,10 +124,10 @@ std::vector<Clip> openCategory(Driver& driver, int category) {
     return items;
 }
 
-Point onFigure(const Clip& figure, int leaves, double share) {
+Point onFigure(const Clip& figure, int leaves, Point share) {
     const int count = leavesCount(figure);
     const Rect box = figure.child(numbered("leaves", (leaves - 1) % count + 1)).stageBounds();
-    return {box.x + box.width * share, box.centre().y};
+    return {box.x + box.width * share.x, box.y + box.height * share.y};
 }
 
 void hang(Driver& driver, const Clip& item, Point at) {

@@ -11,8 +11,8 @@ Clip decoratedFigure(const Driver& driver);
 Clip awaitDecoration(Driver& driver);
 /// Taps a category's button and waits until its column has slid in; gives the items shown in it, row by row.
 std::vector<Clip> openCategory(Driver& driver, int category);
-/// A point of one of the figure's `leaves` areas, which are counted round and round; `share` runs across it.
-Point onFigure(const Clip& figure, int leaves, double share = 0.5);
+/// A point of one of the figure's `leaves` areas, which are counted round and round; `share` runs across and down it.
+Point onFigure(const Clip& figure, int leaves, Point share = {0.5, 0.5});
 /// Drags an item there, and makes sure that it stays.
 void hang(Driver& driver, const Clip& item, Point at);
 /// The photos saved so far, oldest first.

@@ -73,7 +73,7 @@ std::vector<Color> patternColors(int pattern) {
     case 1: return {red, yellow, green, blue, purple, orange};
     case 2: return {yellow, 0xFFEFA0};
     case 3: return {red, green};
-    case 4: return {blue, white, sky};
+    case 4: return {blue, purple, teal};
     default: return {pink, purple};
     }
 }
@@ -115,13 +115,13 @@ void addFigure(Movie& root, const Movie& figure, std::string_view name) {
     root.add(figure, name).only(decorationFrame).at(parking);
 }
 
-void addDrawer(Movie& root, const std::vector<DrawerShelf>& shelves) {
+void addDrawer(Movie& root, const std::vector<DrawerShelf>& shelves, Point column) {
     const auto put = [&root](const Art& art, std::string_view name) {
         return root.add(art, name).only(decorationFrame);
     };
     put(Shape().box({-95, -400, 190, 800}, darker(red, 0.25), 26).box({-85, -392, 170, 784}, lighter(red, 0.15), 22),
         "objContainer");
-    put(panel(Rect::around({}, 380, 320), teal, lighter(sky, 0.55)), "shpContainer").hidden();
+    put(panel(Rect::around({}, column.x, column.y), teal, lighter(sky, 0.55)), "shpContainer").hidden();
     for (int c = 1; const DrawerShelf& shelf : shelves) {
         put(categoryButton(shelf), numbered("shape", c));
         std::vector<Shape> looks = shelf.rows;
@@ -140,7 +140,7 @@ void addDrawer(Movie& root, const std::vector<DrawerShelf>& shelves) {
     put(hintArrow(), "tapArrow").hidden().passesInput();
 
     put(twoFrameButton(roundButton(figure("camera", 64), blue)), "savebtn");
-    put(logo(), "pimbletotLogo").at({520, 60});
+    put(logo(), "pimbletotLogo").at({150, 680}).scale(0.6);
     put(Movie::of(pillButton("Saved!", green)), "savepop").at(parking).hidden();
     put(Movie::of(Shape().box(screenBox, ink.withAlpha(0.45))), "noTapArea").hidden();
     put(errorBox(), "errormsg").hidden();

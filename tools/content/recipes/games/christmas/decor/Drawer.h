@@ -30,7 +30,8 @@ Shape patternSwitch(int pattern);
 
 /// The drawer, its buttons, every copy with its row tint, the hints, the camera and the error box, on the decoration
 /// frame of `root`. The copies wait far off the screen, clear of the figure.
-void addDrawer(Movie& root, const std::vector<DrawerShelf>& shelves);
+/// The item column is drawn `column` large, since each game gives it its own height before it first opens.
+void addDrawer(Movie& root, const std::vector<DrawerShelf>& shelves, Point column);
 /// A figure on the decoration frame, parked off the screen until the game places it.
 void addFigure(Movie& root, const Movie& figure, std::string_view name);
 

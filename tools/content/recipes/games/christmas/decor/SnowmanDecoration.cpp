@@ -90,7 +90,7 @@ Movie art() {
 
     root.add(Movie::of(backdrop(Scenery::Snow, screenBox)), "bg").only(decorationFrame);
     addFigure(root, snowman(), figureName);
-    addDrawer(root, shelves());
+    addDrawer(root, shelves(), {240, 640});
     return root.stopAt(homeFrame).needs({"Sfx/SfxBeep4"});
 }
 

@@ -110,7 +110,7 @@ Movie art() {
 
     root.add(Movie::of(backdrop(Scenery::Room, screenBox)), "bg").only(decorationFrame);
     for (int n = 1; const TreeLook& look : trees) addFigure(root, decoratedTree(look), numbered("tree", n++));
-    addDrawer(root, shelves());
+    addDrawer(root, shelves(), {380, 320});
     return root.stopAt(homeFrame);
 }
 

@@ -129,7 +129,7 @@ void addDrawer(Movie& root, const std::vector<DrawerShelf>& shelves, Point colum
         for (int r = 1; const Shape& look : looks) {
             const bool off = shelf.switches && r == int(looks.size());
             const Shape tint = !shelf.switches ? placeholder(look) : off ? look.silhouette(grey) : litSwitch(look);
-            put(tint, fmt::format("shape{}_{}_tint", c, r)).at(parking).hidden();
+            put(Movie::of(tint), fmt::format("shape{}_{}_tint", c, r)).at(parking).hidden();
             for (int k = 1; k <= shelf.copies; ++k)
                 put(copyOf(look), fmt::format("shape{}_{}_{}", c, r, k)).at(parking).hidden();
             ++r;

@@ -38,9 +38,13 @@ void DecorationGame::enterFrame(int frame) {
     root_.gotoAndStop(frame);
 }
 
-void DecorationGame::stopHints() {
+void DecorationGame::stopDragHint() {
     hint_.clear();
     part("directionHand").hide();
+}
+
+void DecorationGame::stopHints() {
+    stopDragHint();
     if (!handTap_) {
         part("tapArrow").hide();
         part("tapArrow").gotoAndStop(1);
@@ -242,7 +246,7 @@ void DecorationGame::layOut(Shelf& shelf) {
             if (std::exchange(handDown_, false))
                 doTween(copy);
             else
-                stopHints();
+                stopDragHint();
         }
         copy.raise();
         part("tapArrow").raise();
@@ -312,7 +316,7 @@ void DecorationGame::onObjDown(const Clip& copy) {
     hold_.clear();
     hold_.onMove(scope_.stage(), [this] { onMove(); });
     hold_.onRelease(scope_.stage(), [this] { onUp(); });
-    stopHints();
+    stopDragHint();
     play("Sfx/Sfx pick");
     held_ = copy;
     copy.raise();
@@ -345,7 +349,7 @@ void DecorationGame::onObjDown(const Clip& copy) {
 
 void DecorationGame::onMove() {
     held_.moveTo(root_.fromStage(scope_.pointer()));
-    if (find(held_).shelf->rule->kind != Kind::Turning) return;
+    if (const Found found = find(held_); !found || found.shelf->rule->kind != Kind::Turning) return;
     if (leavesHit(held_))
         hold_.everyFrame([this] { movement(); }, "movement");
     else if (held_.scaleX() < 0)

@@ -48,6 +48,7 @@ protected:
     void enterFrame(int frame);
     /// Stops the drag hint and the tap hint, where they are.
     void stopHints();
+    void stopDragHint();
 
     /// The back control that the photo leaves out.
     virtual Clip backControl() const = 0;

@@ -80,7 +80,7 @@ void playSnowmanDecoration(Visit& visit) {
     const std::vector<Clip> clothes = openCategory(driver, 3);
     visit.picture("clothes");
     hang(driver, clothes.at(0), onFigure(figure, 1, {0.5, 0}));
-    hang(driver, clothes.at(3), onFigure(figure, 2, {0.5, 0.12}));
+    hang(driver, clothes.at(3), onFigure(figure, 2, {0.5, 0.02}));
     const std::vector<Clip> turning = openCategory(driver, 4);
     hang(driver, turning.at(0), onFigure(figure, 5, {0.9, 0.4}));
     if (turning[0].scaleX() >= 0) throw Stuck("the bird does not turn away on the right");

@@ -51,8 +51,8 @@ Movie errorBox() {
     box.add(panel(Rect::around({}, 660, 620), red));
     box.add(figure("camera-with-flash", 230)).at({-40, -120});
     box.add(figure("cross-mark", 110)).at({110, -60});
-    box.add(lettering("The photo\nwas not saved", 46, ink)).at({0, 90});
-    box.add(Movie::of(roundButton(Sign::Tick, green).scaled(1.5)), "okbtn").at({0, 225});
+    box.add(lettering("The photo\nwas not saved", 46, ink)).at({0, 70});
+    box.add(Movie::of(roundButton(Sign::Tick, green).scaled(1.4)), "okbtn").at({0, 200});
     return box;
 }
 

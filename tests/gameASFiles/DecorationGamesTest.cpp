@@ -175,10 +175,13 @@ TEST_F(Decoration, ARowOfStackedCopiesEmptiesIntoItsTintAndAMissComesBack) {
         EXPECT_EQ(timesHeard("Sfx wrong"), press);
     }
 
-    const Clip ball = openCategory(driver, 2).at(0);
-    const Point ballSlot = ball.position();
+    const std::vector<Clip> balls = openCategory(driver, 2);
+    const Clip ball = balls[0], other = balls[1];
+    const Point ballSlot = ball.position(), otherSlot = other.position();
     driver.drag(ball, Point{driver.screen().width * 0.55, driver.screen().height * 0.1});
     EXPECT_EQ(timesHeard("Sfx downnew"), 1);
+    driver.drag(other, onFigure(figure, 2));
+    EXPECT_EQ(other.position(), otherSlot) << "while the miss falls";
     driver.wait(500ms);
     EXPECT_GT(ball.stageBounds().y, driver.screen().height);
     const Clip next = driver.find("shape2_1_2");

@@ -27,14 +27,19 @@ void park(const Clip& chain) {
 } // namespace
 
 DecorationGame::DecorationGame(Scope& scope, std::string_view className, const DecorRules& rules)
-    : ChristmasGame(scope, className), rules_(rules) {}
+    : ChristmasGame(scope, className), rules_(rules),
+      drag_(screen_, {.drag = {.lockCentre = true},
+                      .onPickUp = [this](const Clip& copy) { onObjDown(copy); },
+                      .onMove = [this](const Held&) { onMove(); },
+                      .onDrop = [this](const Held& held) { onUp(held.piece); }}) {}
 
 void DecorationGame::enterFrame(int frame) {
     stopHints();
     screen_.clear();
     shelves_.clear();
     held_ = figure_ = {};
-    falls_ = 0;
+    leavesCnt_ = 0;
+    offArmed_ = nullptr;
     root_.gotoAndStop(frame);
 }
 
@@ -122,6 +127,7 @@ void DecorationGame::buildDrawer() {
     column.hide();
     fillShelves();
     wireCopies();
+    armCopies(true);
 
     const double inside = W - drawer.width() / 2;
     tween(drawer, {.x = drawer.x() - drawer.width(), .duration = rules_.drawerSlide, .easing = ease::strongOut});
@@ -170,10 +176,7 @@ void DecorationGame::wireCopies() {
         for (Row& row : shelf.rows) {
             // Shown only where a row is empty, or marks the lit pattern.
             screen_.onPress(row.tint, [this] { play("Sfx/Sfx wrong"); });
-            if (!shelf.switches()) {
-                for (const Clip& copy : row.copies) screen_.onPress(copy, [this, copy] { onObjDown(copy); });
-                continue;
-            }
+            if (!shelf.switches()) continue;
             const Clip light = row.copies[0];
             if (&row != &shelf.rows.back()) {
                 screen_.onTap(light, [this, &shelf, &row] { lightPattern(shelf, row); });
@@ -202,7 +205,7 @@ void DecorationGame::onClick(Shelf& shelf) {
                     copy.gotoAndStop(1);
                 }
         }
-    offArmed_ = false;
+    offArmed_ = nullptr;
 
     column.setHeight(H);
     column.moveTo({W + column.width() / 2, H / 2});
@@ -227,7 +230,6 @@ void DecorationGame::layOut(Shelf& shelf) {
                        : Point{column.x() + (i % 2 == 0 ? -1 : 1) * column.width() / 4, H / (2 * m) + p * H / m};
         for (const Clip& copy : row.stack) copy.moveTo(row.slot);
     }
-    shelf.recorded = true;
 
     for (Row& row : shelf.rows) {
         if (row.stack.empty()) {
@@ -298,13 +300,13 @@ void DecorationGame::putOut(Shelf& shelf, bool press) {
     const Clip light = shelf.rows.back().copies[0];
     if (press) {
         light.gotoAndStop(2);
-        offArmed_ = true;
+        offArmed_ = &shelf;
         for (Row& row : shelf.rows)
             if (&row != &shelf.rows.back()) row.copies[0].show();
         if (rules_.offSwitchOnPress) park(chainOf(shelf));
         return;
     }
-    if (!std::exchange(offArmed_, false)) return;
+    if (std::exchange(offArmed_, nullptr) != &shelf) return;
     if (!rules_.offSwitchOnPress) park(chainOf(shelf));
     play("Sfx/Sfx pick");
     light.gotoAndStop(1);
@@ -312,10 +314,7 @@ void DecorationGame::putOut(Shelf& shelf, bool press) {
 
 void DecorationGame::onObjDown(const Clip& copy) {
     const Found found = find(copy);
-    if (!found || falls_ > 0) return;
-    hold_.clear();
-    hold_.onMove(scope_.stage(), [this] { onMove(); });
-    hold_.onRelease(scope_.stage(), [this] { onUp(); });
+    if (!found) return;
     stopDragHint();
     play("Sfx/Sfx pick");
     held_ = copy;
@@ -348,16 +347,15 @@ void DecorationGame::onObjDown(const Clip& copy) {
 }
 
 void DecorationGame::onMove() {
-    held_.moveTo(root_.fromStage(scope_.pointer()));
     if (const Found found = find(held_); !found || found.shelf->rule->kind != Kind::Turning) return;
     if (leavesHit(held_))
-        hold_.everyFrame([this] { movement(); }, "movement");
+        screen_.everyFrame([this] { movement(); }, "movement");
     else if (held_.scaleX() < 0)
         held_.setScaleX(-held_.scaleX());
 }
 
 void DecorationGame::movement() {
-    hold_.cancel("movement");
+    screen_.cancel("movement");
     const bool right = held_.x() > figure_.width();
     // At the size that it is growing to, so that the growth cannot undo the turn.
     scope_.cancelTweens(held_);
@@ -367,9 +365,9 @@ void DecorationGame::movement() {
     side_ = right ? 0 : 1;
 }
 
-void DecorationGame::onUp() {
-    const Clip copy = std::exchange(held_, {});
-    hold_.clear();
+void DecorationGame::onUp(const Clip& copy) {
+    held_ = {};
+    screen_.cancel("movement");
     const Found found = find(copy);
     if (!found) return;
     const Kind kind = found.shelf->rule->kind;
@@ -416,19 +414,27 @@ void DecorationGame::fall(const Found& found, const Clip& copy) {
     Row& row = *found.row;
     row.stack.push_back(copy);
     const bool open = openShelf() == &shelf;
-    falls_ += open;
+    // While a copy of the open category falls, none can be picked up.
+    if (open) armCopies(false);
     tween(copy, {.y = scope_.H() + copy.height(),
                  .duration = fallTime,
                  .easing = ease::strongOut,
                  .onEnd = [=, this, &shelf, &row] {
                      if (!open) return;
-                     --falls_;
+                     armCopies(true);
                      if (shelf.rule->kind == Kind::Turning) {
                          copy.setScaleX(row.scale.x);
                          copy.setScaleY(row.scale.y);
                      }
                      objUpDown(shelf, row);
                  }});
+}
+
+void DecorationGame::armCopies(bool armed) {
+    for (const Shelf& shelf : shelves_)
+        for (const Row& row : shelf.rows)
+            for (const Clip& copy : row.copies)
+                if (!shelf.switches()) armed ? drag_.arm(copy) : drag_.disarm(copy);
 }
 
 void DecorationGame::objUpDown(Shelf& shelf, Row& row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameASFiles/christmas/ChristmasGame.h"
+#include "kit/DragAndDrop.h"
 
 #include <deque>
 
@@ -73,7 +74,6 @@ private:
         const Category* rule = nullptr;
         Clip button;
         std::vector<Row> rows;
-        bool recorded = false; ///< the slots are known
         bool switches() const { return rule->kind == Kind::Switches; }
     };
     struct Found {
@@ -94,7 +94,8 @@ private:
     void onObjDown(const Clip& copy);
     void onMove();
     void movement();
-    void onUp();
+    void onUp(const Clip& copy);
+    void armCopies(bool armed);
     void fall(const Found& found, const Clip& copy);
     void objUpDown(Shelf& shelf, Row& row);
     void popIn(const Clip& copy, const Row& row);
@@ -116,16 +117,15 @@ private:
 
     const DecorRules& rules_;
     Scope hint_{screen_}; ///< the drag hint's passes
-    Scope hold_{screen_}; ///< one drag of a copy
+    DragAndDrop drag_;
     std::vector<Shelf> shelves_;
     std::array<bool, 5> buttonLive_{};
     Clip figure_, held_;
     int leavesCnt_ = 0;
     double snapX_ = 0;
     bool liftedFromFigure_ = false;
-    Point heldScale_; ///< of a turning item, facing left
-    int falls_ = 0;   ///< of copies of the open category, during which no copy is pressed
-    bool offArmed_ = false;
+    Point heldScale_;                       ///< of a turning item, facing left
+    const Shelf* offArmed_ = nullptr;       ///< whose off switch was pressed, to act at the release over it
     bool handDown_ = true, handTap_ = true; ///< the hints are still to be shown, once in the game's life
     int side_ = -1;                         ///< of the turning line, 1 left and 0 right; unknown at first
 };

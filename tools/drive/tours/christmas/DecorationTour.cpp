@@ -21,7 +21,15 @@ bool isItem(const Clip& clip, int category) {
     return clip.name().starts_with(prefix) && !clip.name().ends_with("_tint");
 }
 
-void playTree(Visit& visit, int tree, bool full) {
+/// Every photo of the visit is still there.
+void checkKept(const Driver& driver, const std::vector<std::string>& taken) {
+    const std::vector<std::string> kept = photos(driver);
+    for (const std::string& photo : taken)
+        if (std::ranges::count(kept, photo) != 1 || std::ranges::count(taken, photo) != 1)
+            throw Stuck("a photo did not keep the one before");
+}
+
+std::string playTree(Visit& visit, int tree, bool full) {
     Driver& driver = visit.driver;
     const Clip chosen = driver.find(numbered("tree", tree));
     if (!chosen) throw Stuck("the chooser shows no trees");
@@ -48,11 +56,12 @@ void playTree(Visit& visit, int tree, bool full) {
     driver.tap(switches.at(pattern - 1));
     if (figure.child("lights").frame() != pattern || !figure.child("lights").visible())
         throw Stuck("the lights do not light");
-    takePhoto(driver);
+    const std::string photo = takePhoto(driver);
     visit.picture("flash");
     driver.wait(1s);
     if (full) visit.picture("decorated");
     visit.solved.insert(figure.name());
+    return photo;
 }
 
 } // namespace
@@ -60,11 +69,10 @@ void playTree(Visit& visit, int tree, bool full) {
 void playTreeDecoration(Visit& visit) {
     Driver& driver = visit.driver;
     driver.await("the chooser", [&] { return bool(driver.find("tree1")); });
-    playTree(visit, 6, true);
+    const std::string first = playTree(visit, 6, true);
     driver.tap(driver.find("btnhome"));
     driver.await("the chooser again", [&] { return bool(driver.find("bgsel")); });
-    playTree(visit, 1, false);
-    if (photos(driver).size() != 2) throw Stuck("the second photo did not keep the first");
+    checkKept(driver, {first, playTree(visit, 1, false)});
 }
 
 void playSnowmanDecoration(Visit& visit) {
@@ -89,12 +97,11 @@ void playSnowmanDecoration(Visit& visit) {
     driver.tap(openCategory(driver, 5).at(3));
     if (figure.child("lights").frame() != 4 || figure.child("lights1").frame() != 2)
         throw Stuck("the two chains are not lit apart");
-    takePhoto(driver);
+    const std::string first = takePhoto(driver);
     visit.picture("flash");
     driver.wait(1s);
     visit.picture("decorated");
-    takePhoto(driver);
-    if (photos(driver).size() != 2) throw Stuck("the second photo did not keep the first");
+    checkKept(driver, {first, takePhoto(driver)});
     visit.solved.insert(figure.name());
 }
 

@@ -257,7 +257,8 @@ TEST_F(Decoration, GoingBackToTheChooserEndsTheDecorationAndTheSameTreeComesBack
     driver.await("the chooser", [&] { return bool(driver.find("tree1")); });
     driver.wait(3s); // for its voice to end
     const Platform::Census chooser = driver.platform().census();
-    driver.tap(driver.find("tree1"));
+    driver.scrollTo(driver.find("tree6"));
+    driver.tap(driver.find("tree6"));
     Clip figure = awaitDecoration(driver);
     EXPECT_FALSE(shown("btnBack"));
     openCategory(driver, 3);
@@ -270,13 +271,40 @@ TEST_F(Decoration, GoingBackToTheChooserEndsTheDecorationAndTheSameTreeComesBack
     EXPECT_EQ(driver.platform().census(), chooser);
     EXPECT_TRUE(shown("btnBack"));
     EXPECT_FALSE(shown("btnhome"));
+    EXPECT_TRUE(driver.touchPoint(driver.find("tree1"))) << "the strip starts at its left end";
 
-    driver.tap(driver.find("tree1"));
+    driver.scrollTo(driver.find("tree6"));
+    driver.tap(driver.find("tree6"));
     figure = awaitDecoration(driver);
     const auto items = driver.findAll([](const Clip& clip) { return clip.name().starts_with("shape2_"); });
     EXPECT_THAT(items, IsEmpty());
     openCategory(driver, 3);
     EXPECT_FALSE(shown("directionHand"));
+}
+
+TEST_F(Decoration, LeavingTakesEverythingOfTheGameOffTheStageEvenWhileItOpensOrFlashes) {
+    const auto leave = [this] {
+        driver.tap(driver.find("btnBack"));
+        driver.await("the main panel", [&] { return onMainPanel(driver); });
+        driver.wait(3s);
+    };
+    openFromMenu(driver, "ChristmasTreeDecoration");
+    driver.awaitClip("playBtn");
+    leave();
+    const Platform::Census panel = driver.platform().census();
+
+    decorate("ChristmasTreeDecoration");
+    driver.tap(shown("savebtn"));
+    driver.tap(shown("btnhome"));
+    leave();
+    EXPECT_EQ(driver.platform().census(), panel) << "after a photo";
+
+    startGame(driver, "SnowmanDecoration");
+    driver.tick(5);
+    ASSERT_TRUE(shown("loadingScreen"));
+    leave();
+    EXPECT_EQ(driver.platform().census(), panel) << "from the loading animation";
+    EXPECT_FALSE(driver.find("objContainer"));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr TreeLook trees[] = {
 };
 
 /// The tiers from the bottom, each a top point and a base, in the tree's own units: 1,000 high, centred.
-constexpr std::array<std::array<double, 3>, 3> tiers = {{{-50, 330, 330}, {-220, 100, 270}, {-450, -110, 195}}};
+constexpr std::array<std::array<double, 3>, 3> tiers = {{{-50, 330, 300}, {-220, 100, 250}, {-450, -110, 185}}};
 
 Shape foliage(const TreeLook& look) {
     Shape tree;
@@ -49,8 +49,8 @@ Movie decoratedTree(const TreeLook& look) {
     }
     tree.add(area(Rect::around({}, 60, 60)), "stararea").at({0, -470});
     const Chain chain = {{{-120, -250}, {10, -170}, {140, -220}, 5},
-                         {{-200, -70}, {0, 40}, {220, -40}, 7},
-                         {{-290, 170}, {0, 310}, {300, 200}, 9}};
+                         {{-185, -70}, {0, 40}, {200, -40}, 7},
+                         {{-265, 170}, {0, 310}, {270, 200}, 9}};
     tree.add(lightChain(chain), "lights");
     return tree.stopAt(1);
 }

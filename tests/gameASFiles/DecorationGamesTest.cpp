@@ -31,6 +31,8 @@ struct JpegError : jpeg_error_mgr {
 };
 
 std::optional<Photo> decode(const std::string& bytes) {
+    // Before the jump target, so that a jump back skips no destructor.
+    Photo photo;
     jpeg_decompress_struct decoder{};
     JpegError errors;
     decoder.err = jpeg_std_error(&errors);
@@ -44,7 +46,8 @@ std::optional<Photo> decode(const std::string& bytes) {
     jpeg_read_header(&decoder, TRUE);
     decoder.out_color_space = JCS_RGB;
     jpeg_start_decompress(&decoder);
-    Photo photo{int(decoder.output_width), int(decoder.output_height)};
+    photo.width = int(decoder.output_width);
+    photo.height = int(decoder.output_height);
     photo.rgb.resize(std::size_t(photo.width) * photo.height * 3);
     while (decoder.output_scanline < decoder.output_height) {
         unsigned char* row = photo.rgb.data() + std::size_t(decoder.output_scanline) * photo.width * 3;

@@ -30,6 +30,8 @@ constexpr std::pair<std::string_view, std::unique_ptr<Game> (*)(Scope&)> classes
     {"JoinTheDotsChristmas", christmas::makeJoinTheDotsChristmas},
     {"ChristmasColoring", christmas::makeChristmasColoring},
     {"ChristmasPiano", christmas::makeChristmasPiano},
+    {"ChristmasTreeDecoration", christmas::makeChristmasTreeDecoration},
+    {"SnowmanDecoration", christmas::makeSnowmanDecoration},
     {"VivodIvo", make<worldwalk::WorldWalk, worldwalk::VivodIvo>},
     {"DodedOdOruve", make<worldwalk::WorldWalk, worldwalk::DodedOdOruve>},
     {"DaduRez", make<worldwalk::WorldWalk, worldwalk::DaduRez>},

@@ -66,6 +66,7 @@ App& Driver::app() const { return parts_->document->app(); }
 SiteServer* Driver::server() const { return parts_->server ? &*parts_->server : nullptr; }
 const std::vector<std::string>& Driver::openedUrls() const { return parts_->headless->openedUrls; }
 Clip Driver::stage() const { return platform().stage.root(); }
+std::string Driver::photoFolder() const { return parts_->temporary / "pictures"; }
 SceneFrame Driver::scene() const { return app().scenes.current(); }
 bool Driver::quit() const { return platform().device.quitting(); }
 Millis Driver::now() const { return platform().timers.now(); }

@@ -105,6 +105,8 @@ public:
     /// A catalogue of the app directory.
     Xml readXml(const std::string& path) const;
     void savePicture(const std::string& path);
+    /// Where the device keeps the photos that the app takes.
+    std::string photoFolder() const;
 
     /// All since the start; clear them at will.
     std::vector<SoundPlay> sounds;

@@ -13,5 +13,7 @@ std::unique_ptr<Game> makeChristmasTreats(Scope& scope);
 std::unique_ptr<Game> makeJoinTheDotsChristmas(Scope& scope);
 std::unique_ptr<Game> makeChristmasColoring(Scope& scope);
 std::unique_ptr<Game> makeChristmasPiano(Scope& scope);
+std::unique_ptr<Game> makeChristmasTreeDecoration(Scope& scope);
+std::unique_ptr<Game> makeSnowmanDecoration(Scope& scope);
 
 } // namespace wt::christmas

@@ -19,6 +19,8 @@ constexpr Round rounds[] = {
     {"JoinTheDotsChristmas", "homeScreen", playJoinTheDots},
     {"ChristmasColoring", "bg", playColouring},
     {"ChristmasPiano", "homescr", playPiano},
+    {"ChristmasTreeDecoration", "playBtn", playTreeDecoration},
+    {"SnowmanDecoration", "playBtn", playSnowmanDecoration},
 };
 
 Clip openHome(Driver& driver, const Round& round) {

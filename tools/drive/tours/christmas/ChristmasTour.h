@@ -20,5 +20,7 @@ void playTreats(Visit& visit);
 void playJoinTheDots(Visit& visit);
 void playColouring(Visit& visit);
 void playPiano(Visit& visit);
+void playTreeDecoration(Visit& visit);
+void playSnowmanDecoration(Visit& visit);
 
 } // namespace wt::drive::christmas

@@ -40,6 +40,8 @@ void christmasGames(Content& content) {
     joinTheDotsGame(content);
     colouringGame(content);
     pianoGame(content);
+    treeDecorationGame(content);
+    snowmanDecorationGame(content);
 }
 
 } // namespace wt::content

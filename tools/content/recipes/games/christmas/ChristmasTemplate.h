@@ -46,5 +46,7 @@ void treatsGame(Content& content);
 void joinTheDotsGame(Content& content);
 void colouringGame(Content& content);
 void pianoGame(Content& content);
+void treeDecorationGame(Content& content);
+void snowmanDecorationGame(Content& content);
 
 } // namespace wt::content::christmas

@@ -88,15 +88,15 @@ Movie village() {
                   {"jingleSc1Girl2", actor(figure("girl-medium", 110), 36, Pop)},
                   {"jingleSc1Boy2", actor(person("boy-dark", 110, figure("musical-notes", 50)), 30, Bounce)}});
     sleigh.add(riders);
-    sc.add(sleigh, "jingleSc1Sleigh").at({330, 545});
-    sc.add(actor(figure("santa-claus", 170), 30, Bounce), "jingleSc1Santa").at({1170, 470});
-    sc.add(tapArea(Rect::around({}, 180, 190)), "jingleSc1SantaTrance").at({1170, 470});
+    sc.add(sleigh, "jingleSc1Sleigh").at({330, 500});
+    sc.add(actor(figure("santa-claus", 170), 30, Bounce), "jingleSc1Santa").at({1150, 425});
+    sc.add(tapArea(Rect::around({}, 180, 190)), "jingleSc1SantaTrance").at({1150, 425});
     // A snowman buried to his nose, waiting to pop up.
     Shape pile;
     pile.oval(Rect::around({}, 210, 70), snowShade).oval(Rect::around({-10, -25}, 120, 80), white);
     pile.circle({-35, -40}, 7, ink).circle({5, -40}, 7, ink);
     pile.fill(Path::polyline({{-15, -28}, {30, -22}, {-15, -16}}), orange);
-    sc.add(pile).at({1285, 545});
+    sc.add(pile).at({1285, 505});
     Movie iceman(40);
     const Shape snowman = figure("snowman", 170);
     iceman.add(snowman)
@@ -110,8 +110,8 @@ Movie village() {
         .at({10, -40})
         .key(16, {})
         .key(30, {.y = 110, .rotation = 90});
-    sc.add(iceman, "jingleSc1Iceman").at({1170, 470});
-    sc.add(tapArea(Rect::around({}, 200, 110)), "jingleSc1IcemanTrance").at({1285, 530});
+    sc.add(iceman, "jingleSc1Iceman").at({1150, 425});
+    sc.add(tapArea(Rect::around({}, 200, 110)), "jingleSc1IcemanTrance").at({1285, 490});
     sc.add(pointingHint(), "jingleSc1Arrow").at({1260, 380}).passesInput();
     return sc;
 }
@@ -119,7 +119,7 @@ Movie village() {
 Movie arrival() {
     Movie sc = sceneClip(night(cornerScene, 2));
     sc.add(moon(), "jingleSc2Moon").at({180, 140});
-    sc.add(actor(figure("christmas-tree", 230), 24, Shake), "jingleSc2ChrismasTree").at({1230, 440});
+    sc.add(actor(figure("christmas-tree", 230), 24, Shake), "jingleSc2ChrismasTree").at({1230, 400});
     for (int n = 1; n <= 4; ++n)
         sc.add(actor(figure("bell", 80), 24, Wiggle), numbered("jingleSc2Bell", n)).at({430.0 + n * 110, 130});
     Movie balloon(24), balloon2(24);
@@ -136,28 +136,28 @@ Movie arrival() {
     }
     sc.add(balloon, "jingleSc2Ballon").at({150, 330});
     sc.add(balloon2, "jingleSc2Ballon2").at({300, 300});
-    sc.add(actor(person("boy", 130, figure("flute", 60)), 30, Bounce), "jingleSc2BoyFlute").at({200, 520});
-    sc.add(actor(figure("dog", 120), 30, Bounce), "jingleSc2Dog").at({1050, 530});
+    sc.add(actor(person("boy", 130, figure("flute", 60)), 30, Bounce), "jingleSc2BoyFlute").at({200, 470});
+    sc.add(actor(figure("dog", 120), 30, Bounce), "jingleSc2Dog").at({1050, 480});
     Movie standing(1);
     standing.add(sleighBody(420, red));
     standing.add(figure("santa-claus", 120)).at({120, -180});
     standing.add(horse(150), "jingleSc2Horse").at({520, -60});
     standing.add(actor(figure("girl", 110), 30, Pop), "jingleSc2Girl").at({260, -170});
-    sc.add(standing, "jingleSc2Sleigh1").at({420, 545});
+    sc.add(standing, "jingleSc2Sleigh1").at({420, 500});
     Shape flying = sleighBody(420, red)
                        .add(figure("santa-claus", 120), {120, -180})
                        .add(figure("horse", 150).mirrored(), {520, -60});
-    sc.add(flyingIn(flying, 35, 60, {500, -420}), "jingleSc2Sleigh").at({420, 545});
-    sc.add(tapArea(Rect::around({540, 365}, 170, 170)), "jingleSc2SantaCover");
-    sc.add(tapArea(Rect::around({680, 375}, 140, 160)), "jingleSc2GirlCover");
-    sc.add(tapArea(Rect::around({940, 485}, 170, 150)), "jingleSc2HorseCover");
+    sc.add(flyingIn(flying, 35, 60, {500, -420}), "jingleSc2Sleigh").at({420, 500});
+    sc.add(tapArea(Rect::around({540, 320}, 170, 170)), "jingleSc2SantaCover");
+    sc.add(tapArea(Rect::around({680, 330}, 140, 160)), "jingleSc2GirlCover");
+    sc.add(tapArea(Rect::around({940, 440}, 170, 150)), "jingleSc2HorseCover");
     sc.add(pointingHint(), "jingleSc2Arrow").at({520, 330}).passesInput();
     return sc;
 }
 
 Movie race() {
     Movie sc = sceneClip(night(cornerScene, 3));
-    sc.add(moon(), "jingleSc3Moon").at({1200, 140});
+    sc.add(moon(), "jingleSc3Moon").at({960, 110});
     sc.add(litHouse(210, 0xF4A261, 0x8D3B2F), "jingleSc3House1").at({200, 360});
     sc.add(litHouse(240, 0xA8DADC, 0x1D3557), "jingleSc3House2").at({1150, 370});
     for (int n = 1; n <= 3; ++n)
@@ -168,7 +168,7 @@ Movie race() {
     running.add(actor(figure("boy", 110), 30, Wiggle), "jingleSc3BoyLaugh").at({90, -150});
     running.add(actor(figure("girl", 110), 30, Pop), "jingleSc3GirlThrowHat").at({210, -150});
     running.add(actor(figure("dog", 90), 30, Bounce), "jingleSc3dog").at({320, -120});
-    sc.add(running, "jingleSc3Sleigh1").at({300, 560});
+    sc.add(running, "jingleSc3Sleigh1").at({300, 510});
     Movie falling(36);
     const Shape wreck = sleighBody(400, blue).add(figure("boy", 110), {90, -150}).add(figure("girl", 110), {210, -150});
     falling.add(wreck).key(1, {}).key(10, {.rotation = -14}).key(20, {.y = 20, .rotation = 10}).key(36, {});
@@ -183,7 +183,7 @@ Movie race() {
         .span(6, 30)
         .key(6, {})
         .key(30, {.y = -120, .alpha = 0});
-    sc.add(falling, "jingleSc3Sleigh2").at({300, 560});
+    sc.add(falling, "jingleSc3Sleigh2").at({300, 510});
     sc.add(pointingHint(), "jingleSc3Arrow").at({520, 320}).passesInput();
     return sc;
 }
@@ -212,7 +212,7 @@ Movie rink() {
     sleigh.add(actor(figure("cat", 100), 30, Wiggle), "jingleSc4Cat").at({10, -30});
     sleigh.add(actor(figure("girl", 100), 30, Pop), "jingleSc4Girl").at({-60, -40});
     sc.add(sleigh, "jingleSc4Sleigh").at({0, 120});
-    sc.add(Movie().extent({0, 0, 1, 1}), "jingleSc4Line").at({560, 290});
+    sc.add(Movie().extent({0, 0, 1, 1}), "jingleSc4Line").at({560, 250});
     Movie skater(30);
     const Shape boy = figure("boy", 140).add(figure("ice-skate", 50), {-10, 80}).moved({-70, -80});
     skater.touchArea(Path::ellipse(boy.bounds().grown(10)));
@@ -222,7 +222,7 @@ Movie rink() {
         .key(14, {.y = 20, .rotation = -80}, Blend::Hold)
         .key(24, {.y = 20, .rotation = -80})
         .key(30, {});
-    sc.add(skater, "jingleSc4Boy").at({560, 290});
+    sc.add(skater, "jingleSc4Boy").at({560, 250});
     sc.add(pointingHint(), "jingleSc4Arrow").at({-280, -60}).passesInput();
     return sc;
 }
@@ -319,7 +319,7 @@ Movie snowballs() {
         .key(15, {.x = -120, .y = -30})
         .key(30, {});
     sc.add(santa, "jingleSc7Santa").at({720, 220}).only(2);
-    sc.add(actor(figure("boy-light", 130), 30, Bounce), "jingleSc7Boy1").at({660, 470}).only(2);
+    sc.add(actor(figure("boy-light", 130), 30, Bounce), "jingleSc7Boy1").at({660, 450}).only(2);
     const auto throwing = [](bool girlThrows) {
         Movie clip(30);
         clip.add(figure("boy", 140)).at({0, 0});
@@ -330,10 +330,10 @@ Movie snowballs() {
             .key(24, {.x = girlThrows ? -230.0 : 230, .alpha = 0});
         return clip;
     };
-    sc.add(throwing(false), "jingleSc7BoyThrow").at({900, 470}).only(2);
-    sc.add(throwing(true), "jingleSc7GirlThrow").at({900, 470}).only(2);
-    sc.add(tapArea(Rect::around({}, 170, 190)), "jingleSc7BoyCover").at({900, 470}).only(2);
-    sc.add(tapArea(Rect::around({}, 170, 190)), "jingleSc7GirlCover").at({1160, 470}).only(2);
+    sc.add(throwing(false), "jingleSc7BoyThrow").at({900, 450}).only(2);
+    sc.add(throwing(true), "jingleSc7GirlThrow").at({900, 450}).only(2);
+    sc.add(tapArea(Rect::around({}, 170, 190)), "jingleSc7BoyCover").at({900, 450}).only(2);
+    sc.add(tapArea(Rect::around({}, 170, 190)), "jingleSc7GirlCover").at({1160, 450}).only(2);
     sc.add(pointingHint(), "jingleSc7Arrow").at({1000, 330}).passesInput().only(2);
     return sc;
 }
@@ -344,10 +344,10 @@ Movie animals() {
     sc.add(shakingFir(230, 0x2E8B57), "jingleSc8Tree1").at({420, 440});
     sc.add(shakingFir(190, 0x3CB371), "jingleSc8Tree2").at({1300, 430});
     const std::tuple<const char*, Shape, Gesture, Point> crowd[] = {
-        {"jingleSc8Hippo", person("hippopotamus", 140, figure("wrapped-gift", 60)), Bounce, {600, 520}},
-        {"jingleScSquirrel", person("chipmunk", 100, figure("candy", 50)), Wiggle, {760, 530}},
-        {"jingleSc8Tiger", person("tiger", 130, figure("bell", 50)), Shake, {900, 520}},
-        {"jingleSc8Elephant", figure("elephant", 150).mirrored(), Bounce, {1110, 510}},
+        {"jingleSc8Hippo", person("hippopotamus", 140, figure("wrapped-gift", 60)), Bounce, {600, 470}},
+        {"jingleScSquirrel", person("chipmunk", 100, figure("candy", 50)), Wiggle, {760, 480}},
+        {"jingleSc8Tiger", person("tiger", 130, figure("bell", 50)), Shake, {900, 470}},
+        {"jingleSc8Elephant", figure("elephant", 150).mirrored(), Bounce, {1150, 460}},
     };
     for (const auto& [name, picture, kind, at] : crowd) sc.add(actor(picture, 30, kind), name).at(at);
     Movie lamp(30);
@@ -362,13 +362,13 @@ Movie animals() {
         .key(15, {.rotation = 15})
         .key(22, {.rotation = -15})
         .key(30, {});
-    sc.add(lamp, "jingleSc8lamp").at({320, 560});
+    sc.add(lamp, "jingleSc8lamp").at({320, 520});
     Movie fox(30);
     fox.add(figure("ladder", 260)).at({0, -130});
     const Shape climber = figure("fox", 100);
     fox.touchArea(Path::rectangle({-70, -280, 140, 280}));
     fox.add(climber).at({0, -50}).key(1, {}).key(30, {.y = -170});
-    sc.add(fox, "jingleSc8Fox").at({1000, 560});
+    sc.add(fox, "jingleSc8Fox").at({1010, 525});
     const Shape sleigh =
         sleighBody(360, red).add(figure("santa-claus", 110), {100, -160}).add(figure("deer", 130), {440, -60});
     sc.add(flyingIn(sleigh, 27, 48, {300, -300}), "jingleSc8SantaHorse").at({700, 260});

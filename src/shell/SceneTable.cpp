@@ -2,6 +2,7 @@
 
 #include "Ungeneralise/NR12/ten_Little_as3.h"
 #include "Ungeneralise/NR13/Littleduck_docAs.h"
+#include "Ungeneralise/christmas/ChristmasSongs.h"
 #include "activities/GameHost.h"
 #include "activities/phonics/PhonicsPlaylist.h"
 #include "activities/wall/ActivityHost.h"
@@ -37,8 +38,6 @@ constexpr std::array bespokeRhymes = {
     NamedClass<SongPlayer>::of<Littleduck_docAs>("nr13_thumb4"),
 };
 
-constexpr std::initializer_list<NamedClass<SongClass>> songClasses = {};
-
 using enum IdleMode;
 using enum EntrySound;
 constexpr std::nullopt_t Inherited = std::nullopt;
@@ -58,7 +57,7 @@ constexpr SceneRow rows[] = {
     {scenes::game, KeepAwake, Silence, show<GameHost, makeGame>},
 
     {scenes::rhyme, KeepAwake, Silence, host<RhymeHost, bespokeRhymes>},
-    {scenes::songClass, KeepAwake, Silence, host<SongClassHost, songClasses>},
+    {scenes::songClass, KeepAwake, Silence, host<SongClassHost, christmasSongs>},
     {scenes::professionPanel, Inherited, Silence, show<ProfessionPanel>},
     {scenes::professionActivity, Inherited, Silence, show<ProfessionItem>},
     {scenes::professionSong}, // the item's screen stays up

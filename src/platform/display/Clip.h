@@ -154,7 +154,19 @@ public:
     Node* node() const;
 
 private:
+    friend class WeakClip;
     std::shared_ptr<Node> node_;
+};
+
+/// A handle that does not keep its object, for what may outlive it: a sound that ends after its scene has gone.
+class WeakClip {
+public:
+    WeakClip(const Clip& clip) : node_(clip.node_) {}
+    /// Tests false once the object is gone.
+    Clip lock() const { return Clip(node_.lock()); }
+
+private:
+    std::weak_ptr<Node> node_;
 };
 
 } // namespace wt

@@ -15,6 +15,7 @@ void declareEverything(Content& content) {
     professionsRecipe(content);
     phonicsRecipe(content);
     activitiesRecipe(content);
+    christmasSongsRecipe(content);
     gamesRecipe(content);
     alphabetRecipe(content);
 

@@ -25,6 +25,7 @@ void storiesRecipe(Content& content);
 void professionsRecipe(Content& content);
 void activitiesRecipe(Content& content);
 void phonicsRecipe(Content& content);
+void christmasSongsRecipe(Content& content);
 void gamesRecipe(Content& content);
 void alphabetRecipe(Content& content);
 void menuRecipe(Content& content);

@@ -5,12 +5,6 @@
 namespace wt::drive {
 namespace {
 
-/// Names parted by blanks. "a>b" is a figure whose tap sets b going, and "a!b" one whose tap only plays the sound b.
-/// A final "-" marks a figure that makes no sound.
-struct SceneFigures {
-    std::string_view tapped, moving = {};
-};
-
 const std::map<std::string_view, std::vector<SceneFigures>> rhymes = {
     {"nr12_thumb4",
      {
@@ -53,14 +47,19 @@ std::vector<std::string> namesIn(std::string_view list) {
 
 class PlayAlong {
 public:
-    PlayAlong(Visit& visit, const Clip& root, const std::vector<SceneFigures>& scenes) : visit_(visit), root_(root) {
+    PlayAlong(Visit& visit, const Clip& root, const std::vector<SceneFigures>& scenes, const PlayAlongRules& rules)
+        : visit_(visit), root_(root), rules_(rules) {
         for (const SceneFigures& scene : scenes) scenes_.push_back({namesIn(scene.tapped), namesIn(scene.moving)});
     }
 
     void play() {
-        while (root_) {
+        while (rules_.over ? !rules_.over() : bool(root_)) {
             if (driver_.now() > deadline_) throw Stuck("the song does not end");
-            std::vector<std::string>& untried = scenes_.at(std::size_t(root_.frame() - 1)).tapped;
+            if (std::size_t(root_.frame()) > scenes_.size()) {
+                look(1);
+                continue;
+            }
+            std::vector<std::string>& untried = scenes_[std::size_t(root_.frame() - 1)].tapped;
             const auto answered = std::ranges::find_if(untried, [this](const auto& entry) { return answers(entry); });
             answered == untried.end() ? look(3) : void(untried.erase(answered));
         }
@@ -82,7 +81,10 @@ private:
     void look(int frames) {
         const int scene = root_.frame();
         if (!root_) return;
-        std::vector<std::string>& moving = scenes_.at(std::size_t(scene - 1)).moving;
+        // An end picture after the scenes has nothing to watch.
+        std::vector<std::string> none;
+        std::vector<std::string>& moving =
+            std::size_t(scene) <= scenes_.size() ? scenes_[std::size_t(scene - 1)].moving : none;
         std::map<std::string, std::pair<Clip, Point>> before;
         for (const std::string& name : moving)
             if (const Clip clip = driver_.find(name, root_)) before[name] = {clip, clip.toStage({})};
@@ -118,7 +120,7 @@ private:
         driver_.tap(*point);
         for (int waited = 0; waited < patience && figure; ++waited) {
             moved = moved || (played && played.frame() != restedOn);
-            if (onlySound ? driver_.heard(parts.back()) : moved && (silent || driver_.heard("CommonSounds")))
+            if (onlySound ? driver_.heard(parts.back()) : moved && (silent || driver_.heard(rules_.soundsFrom)))
                 return true;
             // A cue may undo a tap; then it is tried again.
             if (parts.size() == 1 && !played.playing() && !moved) break;
@@ -130,6 +132,7 @@ private:
     Visit& visit_;
     Driver& driver_ = visit_.driver;
     Clip root_;
+    PlayAlongRules rules_;
     std::vector<Left> scenes_;
     Millis deadline_ = driver_.now() + 240s;
     Millis nextPicture_ = driver_.now() + 3s;
@@ -140,8 +143,10 @@ private:
 
 bool isBespokeRhyme(std::string_view id) { return rhymes.contains(id); }
 
-void playBespokeRhyme(Visit& visit, const Clip& root, std::string_view id) {
-    PlayAlong(visit, root, rhymes.at(id)).play();
+void playBespokeRhyme(Visit& visit, const Clip& root, std::string_view id) { playAlong(visit, root, rhymes.at(id)); }
+
+void playAlong(Visit& visit, const Clip& root, const std::vector<SceneFigures>& scenes, const PlayAlongRules& rules) {
+    PlayAlong(visit, root, scenes, rules).play();
 }
 
 } // namespace wt::drive

@@ -15,6 +15,7 @@ std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
     add(phonicsTour(driver));
     add(activityTour(driver));
     add(adventureTour(driver));
+    add(christmasSongsTour(driver));
     add(christmasGamesTour(driver));
     add(settingsTour(driver));
     add(alphabetTour(driver));

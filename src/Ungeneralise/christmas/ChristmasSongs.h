@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ungeneralise/christmas/merry/DocClassMerryChristmas.h"
 #include "player/NamedClass.h"
 #include "player/SongClass.h"
 
@@ -7,6 +8,8 @@ namespace wt {
 
 /// The song classes of the Christmas page, by the names that the host makes from the category and the rhyme name.
 /// A song adds its row here.
-inline constexpr std::array<NamedClass<SongClass>, 0> christmasSongs = {};
+inline constexpr std::array christmasSongs = {
+    NamedClass<SongClass>::of<DocClassMerryChristmas>("Ungeneralise.christmas.DocClassMerryChristmas"),
+};
 
 } // namespace wt

@@ -16,4 +16,6 @@ inline Place tapSound(const std::string& name) { return inPack(pack, "sounds/" +
 
 // The songs, each of which declares its art, vocal and tap sounds.
 
+void merryChristmas(Content& content);
+
 } // namespace wt::content::carols

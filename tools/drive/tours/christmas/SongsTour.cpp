@@ -1,6 +1,7 @@
 #include "drive/tours/BespokeRhymes.h"
 #include "drive/tours/Items.h"
 #include "drive/tours/SongScenes.h"
+#include "drive/tours/christmas/MerryTour.h"
 
 namespace wt::drive {
 namespace {
@@ -12,7 +13,9 @@ struct ChristmasSong {
 };
 
 /// A song adds its row.
-const std::vector<ChristmasSong> songs = {};
+const std::vector<ChristmasSong> songs = {
+    {"MerryChristmas", merryChristmasFigures()},
+};
 
 void openFromPage(Driver& driver, const std::string& song) {
     openFromMenu(driver, "christmas");

@@ -168,7 +168,7 @@ Scene kitchenScene() {
     for (const double x : {970, 1110}) kitchen.add(figure("cookie", 60), {x, floorLine - 186});
     kitchen.stroke("M1260 200Q1400 250 1560 200", darker(brown, 0.1), 6);
     scene.paint(kitchen);
-    scene.put(antic(figureOf("christmas-tree", 440), 24, Wiggle), "merrych_tree_sc3", {150, feet});
+    scene.put(antic(figureOf("christmas-tree", 440), 24, Wiggle), "merrych_tree_sc3", {195, feet});
     scene.put(antic(hangingBell(60), 20, Wiggle), "merrych_bell_sc3", {560, 20});
     scene.put(antic(figureOf("socks", 150).moved({0, 150}), 24, Wiggle), "merrych_socks_sc3", {1410, 215});
     scene.rest(antic(person("boy-light", green, 290), 26), "merrych_boy_sc3", {390, feet});
@@ -198,7 +198,7 @@ Scene firesideScene() {
               "merrych_wreath_and_bell_sc5", {800, 120});
     scene.put(antic(hangingBell(50), 20, Wiggle), "merrych_bell_sc5", {420, 10});
     scene.put(lamp(), "merrych_lamp_sc5", {1170, feet});
-    scene.put(antic(figureOf("christmas-tree", 460), 24, Wiggle), "merrych_tree_sc5", {1460, feet});
+    scene.put(antic(figureOf("christmas-tree", 460), 24, Wiggle), "merrych_tree_sc5", {1400, feet});
     scene.rest(antic(gingerbreadCake(), 24, Pop), "merrych_cake_sc5", {300, feet - 172});
     scene.rest(antic(figureOf("wrapped-gift", 120), 24, Pop), "merrych_gifts_sc5", {1500, feet + 25});
     scene.rest(antic(figureOf("deer", 230).mirrored(), 26, Bounce), "merrych_deer_sc5", {130, feet + 15});

@@ -27,6 +27,15 @@ Shape snowyLand(const Rect& box, Color skyTop, Color skyBottom, double ground, i
     return land.add(snowfall({box.x, box.y, box.width, ground - box.y}, seed));
 }
 
+/// A path of stones along the bottom, dark enough for a white line of words.
+Shape lane(const Rect& box, Color color, double top = feet - 8) {
+    Shape path;
+    path.fill(rolling(box, top, 5, 3), color);
+    for (double y = top + 22, row = 0; y < box.bottom(); y += 44, ++row)
+        for (double x = row * 30 - 20; x < box.right(); x += 90) path.box({x, y, 70, 28}, lighter(color, 0.12), 14);
+    return path;
+}
+
 Movie puffyCloud(double width) { return antic(cloud(width).add(smilingFace(width * 0.3), {0, 4}), 24, Bob); }
 
 Movie firTree(double height) { return antic(snowyFir(height), 24, Wiggle); }
@@ -122,8 +131,7 @@ Movie biplane() {
 Scene walkScene() {
     Scene scene(Origin::Centre);
     Shape land = snowyLand(scene.box(), 0x7FC8F8, 0xDDF1FF, hill, 2);
-    land.fill(rolling(scene.box(), 560, 8, 2), lighter(shadow, 0.2)).fill(rolling(scene.box(), 600, -6, 3), snow);
-    scene.paint(land);
+    scene.paint(land.add(lane(scene.box(), 0x56648F)));
     scene.put(puffyCloud(220), "merrych_cloud1_sc2", {330, 90});
     scene.put(puffyCloud(260), "merrych_cloud2_sc2", {820, 70});
     scene.put(puffyCloud(200), "merrych_cloud3_sc2", {1250, 110});
@@ -153,7 +161,7 @@ Scene walkScene() {
 
 Scene forestScene() {
     Scene scene(Origin::Centre);
-    scene.paint(snowyLand(scene.box(), 0x8CD3F5, 0xE8F6FF, hill, 4));
+    scene.paint(snowyLand(scene.box(), 0x8CD3F5, 0xE8F6FF, hill, 4).add(lane(scene.box(), 0x4F6B5C)));
     scene.put(puffyCloud(230), "merrych_cloud1_sc4", {520, 80});
     scene.put(puffyCloud(250), "merrych_cloud2_sc4", {1130, 70});
     scene.put(firTree(430), "merrych_tree1_sc4", {170, hill + 80});
@@ -175,7 +183,7 @@ Scene forestScene() {
 
 Scene sleighScene() {
     Scene scene(Origin::BottomLeft);
-    Shape dusk = snowyLand(scene.box(), night, 0x8C7BD8, hill + 40, 6);
+    Shape dusk = snowyLand(scene.box(), night, 0x8C7BD8, hill + 40, 6).add(lane(scene.box(), 0x3E4A7A, feet + 10));
     dusk.circle({1300, -250}, 70, cream).circle({1325, -265}, 62, night);
     for (int n = 0; n < 14; ++n) dusk.add(Shape().blob(starPath(9), yellow, 3), {60.0 + n * 113, -420.0 + n % 4 * 90});
     scene.paint(dusk);
@@ -185,7 +193,7 @@ Scene sleighScene() {
     scene.put(cottage(300, 0xFFD1DC), "merrych_house1_sc6", {330, hill + 70});
     scene.put(cottage(320, 0xD6F0C8), "merrych_house2_sc6", {1250, hill + 80});
     const std::pair<double, double> trees[] = {{110, 260},  {520, 220},  {660, 280}, {900, 240},
-                                               {1060, 300}, {1440, 260}, {1540, 220}};
+                                               {1060, 300}, {1400, 260}, {1510, 220}};
     for (int n = 1; const auto& [x, height] : trees)
         scene.put(firTree(height), numbered("merrych_tree", n++, "_sc6"), {x, hill + 110});
     scene.rest(antic(figureOf("snowman", 260), 26, Wiggle), "merrych_snowman_sc6", {780, feet});
@@ -201,13 +209,13 @@ Scene sleighScene() {
 
 Scene trainScene() {
     Scene scene(Origin::BottomLeft);
-    Shape land = snowyLand(scene.box(), 0x86CFF7, 0xE4F4FF, hill - 20, 7);
-    land.box({0, feet - 10, bandWidth, 16}, darker(brown, 0.1));
+    Shape land = snowyLand(scene.box(), 0x86CFF7, 0xE4F4FF, hill - 20, 7).add(lane(scene.box(), 0x7A5A48, feet - 16));
+    land.box({0, feet - 10, bandWidth, 16}, darker(brown, 0.3));
     for (double x = 10; x < bandWidth; x += 60) land.box({x, feet - 4, 26, 16}, brown, 4);
     scene.paint(land);
     scene.put(puffyCloud(230), "merrych_cloud1_sc7", {420, 80});
     scene.put(puffyCloud(210), "merrych_cloud2_sc7", {1080, 60});
-    const std::pair<double, double> trees[] = {{120, 300}, {700, 260}, {1170, 280}, {1520, 300}};
+    const std::pair<double, double> trees[] = {{120, 300}, {700, 260}, {1170, 280}, {1480, 300}};
     for (int n = 1; const auto& [x, height] : trees)
         scene.put(firTree(height), numbered("sc7tree", n++), {x, hill + 10});
     scene.put(cottage(280, 0xFFE2B8), "sc7house1", {420, hill});
@@ -225,7 +233,7 @@ Scene trainScene() {
 
 Scene partyScene() {
     Scene scene(Origin::Centre);
-    Shape square = snowyLand(scene.box(), 0x7CC7F7, 0xE2F3FF, hill, 8);
+    Shape square = snowyLand(scene.box(), 0x7CC7F7, 0xE2F3FF, hill, 8).add(lane(scene.box(), 0x66709E));
     for (int n = 0; n < 11; ++n) {
         square.add(Shape().stroke("M0 0Q80 40 160 0", darker(green, 0.1), 8), {160.0 * n - 80, 330});
         square.add(christmas::bauble(30, brightColor(n)), {160.0 * n, 355});
@@ -239,7 +247,7 @@ Scene partyScene() {
         {300, 300, 0xFFE2B8}, {800, 330, 0xFFD1DC}, {1300, 300, 0xD6F0C8}};
     for (int n = 1; const auto& [x, height, walls] : houses)
         scene.put(cottage(height, walls), numbered("merrych_house", n++, "_sc8"), {x, hill});
-    const std::pair<double, double> trees[] = {{90, 300}, {540, 260}, {1060, 280}, {1530, 300}, {1000, 200}};
+    const std::pair<double, double> trees[] = {{120, 300}, {540, 260}, {1060, 280}, {1480, 300}, {950, 200}};
     for (int n = 1; const auto& [x, height] : trees)
         scene.put(firTree(height), numbered("merrych_tree", n++, "_sc8"), {x, hill + 30});
     scene.put(biplane(), "merrych_santa_sc8", {700, 170});

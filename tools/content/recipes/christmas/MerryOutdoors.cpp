@@ -27,7 +27,7 @@ Shape snowyLand(const Rect& box, Color skyTop, Color skyBottom, double ground, i
     return land.add(snowfall({box.x, box.y, box.width, ground - box.y}, seed));
 }
 
-/// A path of stones along the bottom, dark enough for a white line of words.
+/// A path of stones along the bottom, of a middle shade, on which both colours of a line of words show.
 Shape lane(const Rect& box, Color color, double top = feet - 8) {
     Shape path;
     path.fill(rolling(box, top, 5, 3), color);
@@ -131,7 +131,7 @@ Movie biplane() {
 Scene walkScene() {
     Scene scene(Origin::Centre);
     Shape land = snowyLand(scene.box(), 0x7FC8F8, 0xDDF1FF, hill, 2);
-    scene.paint(land.add(lane(scene.box(), 0x56648F)));
+    scene.paint(land.add(lane(scene.box(), 0x7C8BC0)));
     scene.put(puffyCloud(220), "merrych_cloud1_sc2", {330, 90});
     scene.put(puffyCloud(260), "merrych_cloud2_sc2", {820, 70});
     scene.put(puffyCloud(200), "merrych_cloud3_sc2", {1250, 110});
@@ -161,7 +161,7 @@ Scene walkScene() {
 
 Scene forestScene() {
     Scene scene(Origin::Centre);
-    scene.paint(snowyLand(scene.box(), 0x8CD3F5, 0xE8F6FF, hill, 4).add(lane(scene.box(), 0x4F6B5C)));
+    scene.paint(snowyLand(scene.box(), 0x8CD3F5, 0xE8F6FF, hill, 4).add(lane(scene.box(), 0x6E9A80)));
     scene.put(puffyCloud(230), "merrych_cloud1_sc4", {520, 80});
     scene.put(puffyCloud(250), "merrych_cloud2_sc4", {1130, 70});
     scene.put(firTree(430), "merrych_tree1_sc4", {170, hill + 80});
@@ -183,7 +183,7 @@ Scene forestScene() {
 
 Scene sleighScene() {
     Scene scene(Origin::BottomLeft);
-    Shape dusk = snowyLand(scene.box(), night, 0x8C7BD8, hill + 40, 6).add(lane(scene.box(), 0x3E4A7A, feet + 10));
+    Shape dusk = snowyLand(scene.box(), night, 0x8C7BD8, hill + 40, 6).add(lane(scene.box(), 0x7A86C2, feet + 10));
     dusk.circle({1300, -250}, 70, cream).circle({1325, -265}, 62, night);
     for (int n = 0; n < 14; ++n) dusk.add(Shape().blob(starPath(9), yellow, 3), {60.0 + n * 113, -420.0 + n % 4 * 90});
     scene.paint(dusk);
@@ -209,7 +209,7 @@ Scene sleighScene() {
 
 Scene trainScene() {
     Scene scene(Origin::BottomLeft);
-    Shape land = snowyLand(scene.box(), 0x86CFF7, 0xE4F4FF, hill - 20, 7).add(lane(scene.box(), 0x7A5A48, feet - 16));
+    Shape land = snowyLand(scene.box(), 0x86CFF7, 0xE4F4FF, hill - 20, 7).add(lane(scene.box(), 0xA8826A, feet - 16));
     land.box({0, feet - 10, bandWidth, 16}, darker(brown, 0.3));
     for (double x = 10; x < bandWidth; x += 60) land.box({x, feet - 4, 26, 16}, brown, 4);
     scene.paint(land);
@@ -233,7 +233,7 @@ Scene trainScene() {
 
 Scene partyScene() {
     Scene scene(Origin::Centre);
-    Shape square = snowyLand(scene.box(), 0x7CC7F7, 0xE2F3FF, hill, 8).add(lane(scene.box(), 0x66709E));
+    Shape square = snowyLand(scene.box(), 0x7CC7F7, 0xE2F3FF, hill, 8).add(lane(scene.box(), 0x8691C4));
     for (int n = 0; n < 11; ++n) {
         square.add(Shape().stroke("M0 0Q80 40 160 0", darker(green, 0.1), 8), {160.0 * n - 80, 330});
         square.add(christmas::bauble(30, brightColor(n)), {160.0 * n, 355});

@@ -26,7 +26,8 @@ public:
         int tick;
         Deeds deeds;
     };
-    /// Acts for each of the clips that stands on that frame.
+    /// Acts for each of the clips that stands on that frame. A frame beyond the clip's end leaves the scene
+    /// incomplete.
     struct Rule {
         ClipNames clips;
         int frame;

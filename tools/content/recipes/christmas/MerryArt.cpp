@@ -94,12 +94,13 @@ Movie songArt() {
 
 } // namespace wt::content::merry
 
-namespace wt::content::carols {
+namespace wt::content {
 
-void merryChristmas(Content& content) {
+void merryChristmasSong(Content& content) {
+    using namespace carols;
     content.art(songArt("MerryChristmas"), merry::songArt);
     content.sound(vocal("MERRYXMAS_VOCAL_211014"), Song::load("merry").recording());
     for (const auto& [name, audio] : merry::tapSounds()) content.sound(tapSound(name), audio);
 }
 
-} // namespace wt::content::carols
+} // namespace wt::content

@@ -206,7 +206,7 @@ Scene firesideScene() {
     scene.rest(antic(figureOf("cat", 150), 24, Wiggle), "merrych_cat_sc5", {1030, feet + 20});
     scene.rest(antic(figureOf("rabbit", 140), 24, Bounce), "merrych_bunny_sc5", {1300, feet + 25});
     scene.rest(antic(figureOf("chipmunk", 120), 24, Bounce), "merrych_squirrel_sc5", {650, feet - 410});
-    scene.rest(antic(figureOf("rat", 100).mirrored(), 34, Wiggle), "merrych_rat_sc5", {950, feet - 410});
+    scene.rest(antic(figureOf("rat", 120).mirrored(), 34, Wiggle), "merrych_rat_sc5", {955, feet - 410});
     scene.hint("scene5arrow", {1180, 330});
     return scene;
 }

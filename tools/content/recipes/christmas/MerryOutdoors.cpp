@@ -167,16 +167,16 @@ Scene forestScene() {
     scene.put(firTree(430), "merrych_tree1_sc4", {170, hill + 80});
     scene.put(firTree(360), "merrych_tree2_sc4", {960, hill + 20});
     scene.put(firTree(440), "merrych_tree3_sc4", {1440, hill + 80});
-    scene.put(antic(figureOf("bird", 110).add(figureOf("basket", 60), {40, 0}), 30, Wiggle), "merrych_bird4_sc4",
+    scene.put(antic(figureOf("bird", 130).add(figureOf("basket", 70), {48, 0}), 30, Wiggle), "merrych_bird4_sc4",
               {330, 280});
-    scene.put(flyingBird(100, {110, 40}), "merrych_bird1_sc4", {640, 170});
-    scene.put(antic(figureOf("bird", 100).mirrored(), 26, Bounce), "merrych_bird2_sc4", {1330, 300});
+    scene.put(flyingBird(125, {110, 40}), "merrych_bird1_sc4", {640, 170});
+    scene.put(antic(figureOf("bird", 125).mirrored(), 26, Bounce), "merrych_bird2_sc4", {1330, 300});
     scene.rest(antic(person("santa-claus-light", red, 400, false), 30, Wiggle), "merrych_santa_sc4", {800, feet});
     scene.rest(antic(figureOf("deer", 260).mirrored(), 26, Wiggle), "merrych_deer_sc4", {1170, feet});
     scene.rest(antic(figureOf("dog", 170), 26, Bounce), "merrych_dog_sc4", {560, feet});
     scene.rest(antic(figureOf("cat", 150), 40, Wiggle, 2), "merrych_cat_sc4", {370, feet});
     scene.rest(antic(figureOf("chipmunk", 140), 26, Bounce), "merrych_squirrel_sc4", {1370, feet});
-    scene.rest(antic(figureOf("rat", 100), 30, Wiggle), "merrych_rat_sc4", {990, feet + 5});
+    scene.rest(antic(figureOf("rat", 125), 30, Wiggle), "merrych_rat_sc4", {975, feet + 5});
     scene.hint("scene4arrow", {820, 300});
     return scene;
 }
@@ -241,8 +241,8 @@ Scene partyScene() {
     scene.paint(square);
     scene.put(puffyCloud(220), "merrych_cloud1_sc8", {380, 80});
     scene.put(puffyCloud(240), "merrych_cloud2_sc8", {1180, 90});
-    scene.put(flyingBird(90, {90, 30}), "merrych_bird1_sc8", {200, 200});
-    scene.put(flyingBird(90, {-90, 30}), "merrych_bird2_sc8", {1420, 210});
+    scene.put(flyingBird(115, {90, 30}), "merrych_bird1_sc8", {200, 200});
+    scene.put(flyingBird(115, {-90, 30}), "merrych_bird2_sc8", {1420, 210});
     const std::tuple<double, double, Color> houses[] = {
         {300, 300, 0xFFE2B8}, {800, 330, 0xFFD1DC}, {1300, 300, 0xD6F0C8}};
     for (int n = 1; const auto& [x, height, walls] : houses)
@@ -259,7 +259,7 @@ Scene partyScene() {
         {"merrych_girl_sc8", person("girl-medium-dark", pink, 260), 44, Bounce},
         {"merrych_cat_sc8", figureOf("cat", 140).mirrored(), 26, Twirl},
         {"merrych_rabbit_sc8", figureOf("rabbit", 130), 26, Bounce},
-        {"merrych_rat_sc8", figureOf("rat", 100), 26, Wiggle}};
+        {"merrych_rat_sc8", figureOf("rat", 125), 26, Wiggle}};
     for (double x = 110; const auto& [name, picture, frames, kind] : friends) {
         scene.rest(antic(picture, frames, kind, name == std::string_view("merrych_girl_sc8") ? 3 : 1), name, {x, feet});
         x += 195;

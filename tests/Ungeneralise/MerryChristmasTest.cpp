@@ -176,6 +176,41 @@ TEST(MerryChristmas, TheLadyWaitsForHerTapAndKeepsItToTheEndOfHerScene) {
     EXPECT_TRUE(twinPlays());
 }
 
+TEST(MerryChristmas, TheFireAndTheLampTakeATapOnlyOnceTheirChangeIsOver) {
+    constexpr int sceneStart = 132;
+    Performance song;
+    // Where it is, whether it takes taps or not.
+    const auto press = [&](std::string_view name) {
+        song.driver.tap(song[name].stageBounds().centre());
+        song.driver.tick();
+        return song[name].frame();
+    };
+    song.until(sceneStart + 1);
+    const Clip fire = song["merrych_fire_sc5"], lamp = song["merrych_lamp_sc5"];
+    EXPECT_GE(fire.frame(), 61) << "it burns";
+    EXPECT_LT(press("merrych_fire_sc5"), 30);
+    song.driver.tick(5);
+    EXPECT_LT(press("merrych_fire_sc5"), 30) << "going out";
+    EXPECT_FALSE(song.heard("a_mr_sc5_fire")) << "it goes out quietly";
+    song.driver.tick(30);
+    EXPECT_EQ(fire.frame(), 30);
+    EXPECT_FALSE(fire.playing());
+    EXPECT_GE(press("merrych_fire_sc5"), 50);
+    EXPECT_TRUE(song.heard("a_mr_sc5_fire")) << "it crackles as it catches";
+    EXPECT_LT(press("merrych_fire_sc5"), 61) << "catching";
+
+    EXPECT_EQ(lamp.frame(), 1);
+    EXPECT_FALSE(lamp.playing());
+    press("merrych_lamp_sc5");
+    song.driver.tick(12);
+    EXPECT_EQ(lamp.frame(), 8) << "on";
+    song.driver.waitUntil([&] { return song.driver.touchPoint(lamp).has_value(); }, 3s);
+    EXPECT_GE(press("merrych_lamp_sc5"), 11);
+    song.driver.tick(20);
+    EXPECT_EQ(lamp.frame(), 1) << "off";
+    EXPECT_FALSE(lamp.playing());
+}
+
 TEST(MerryChristmas, TheTrainWaitsAtTheLineForItsEngine) {
     constexpr int sceneStart = 187, tapsOff = 208;
     // Where the engine is, whether it takes taps or not.

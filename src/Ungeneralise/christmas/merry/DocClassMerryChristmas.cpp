@@ -10,9 +10,6 @@ using namespace deeds;
 constexpr int lastFrame = SongScene::lastFrame;
 constexpr int tapsOffTicks = 3;
 
-constexpr std::array<std::string_view, 8> clipNames = {"Merry_Sc1", "Merry_Sc2", "Merry_Sc3", "Merry_Sc4",
-                                                       "Merry_Sc5", "Merry_Sc6", "Merry_Sc7", "Merry_Sc8"};
-
 } // namespace
 
 DocClassMerryChristmas::DocClassMerryChristmas(Scope& scope) : KaraokeSong(scope) {
@@ -21,7 +18,7 @@ DocClassMerryChristmas::DocClassMerryChristmas(Scope& scope) : KaraokeSong(scope
 
 SceneRunner::Run DocClassMerryChristmas::scenes() {
     const auto plan = [this](int frame, void (DocClassMerryChristmas::*setUp)(SongScene&)) {
-        return ScenePlan{frame, clipNames[std::size_t(frame - 1)],
+        return ScenePlan{frame, merry::merryScenes().at(std::size_t(frame - 1)).clip,
                          [this, setUp](SongScene& scene) { (this->*setUp)(scene); }};
     };
     return {
@@ -37,7 +34,6 @@ SceneRunner::Run DocClassMerryChristmas::scenes() {
 }
 
 void DocClassMerryChristmas::startSong() {
-    ended_ = false;
     showButtons();
     _lyricsClass.swapColors(false);
     _lyricsClass.add_lyrics(music("MERRYXMAS_VOCAL_211014"), merryLines());
@@ -45,7 +41,6 @@ void DocClassMerryChristmas::startSong() {
 }
 
 void DocClassMerryChristmas::endSteps() {
-    ended_ = true;
     runner_.leave();
     _lyricsClass.removelyric();
     art_.gotoAndStop(9);

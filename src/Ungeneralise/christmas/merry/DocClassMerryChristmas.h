@@ -38,9 +38,8 @@ private:
     /// the next line takes the colours, if given.
     void tapsOff(SongScene& scene, int number, ClipNames others, std::optional<bool> swapped);
 
+    /// Whether the fire burns and the lamp is on, so that the next tap puts out or lights.
     bool chkfire_ = true, chklamp_ = false;
-    int chcktrain_ = 1;
-    bool ended_ = false;
 };
 
 } // namespace wt

@@ -140,7 +140,6 @@ void DocClassMerryChristmas::scene6(SongScene& scene) {
 void DocClassMerryChristmas::scene7(SongScene& scene) {
     constexpr auto run = std::chrono::seconds(5);
     constexpr int whistle = 6;
-    enum : int { arriving = 1, waiting = 2, leaving = 3 };
     onBottomEdge(scene);
     const Clip train = scene.figure("merrych_train_sc7"), line = scene.figure("merrych_line_sc7");
     const Clip start = scene.figure("merrych_dotstart_sc7"), end = scene.figure("merrych_dotend_sc7");
@@ -149,11 +148,10 @@ void DocClassMerryChristmas::scene7(SongScene& scene) {
         scene.figures("sc7wheels1 sc7wheels2 sc7wheels3 sc7wheels4 sc7wheels5 sc7wheels6 sc7wheels7 sc7wheels8");
     line.hide();
     const Again approach = repeating(scene);
-    *approach = [this, &scene, train, line, start, engine, wheels] {
-        chcktrain_ = arriving;
+    // The wheels turn on the way in as the art has them, and stand still while the train waits.
+    *approach = [&scene, train, line, start, engine, wheels] {
         train.setX(start.x());
-        scene.scope().tween(train, {.x = line.x(), .duration = run, .onEnd = [this, &scene, engine, wheels] {
-                                        chcktrain_ = waiting;
+        scene.scope().tween(train, {.x = line.x(), .duration = run, .onEnd = [&scene, engine, wheels] {
                                         scene.setArmed(engine, true);
                                         for (const Clip& wheel : wheels) wheel.gotoAndStop(1);
                                     }});
@@ -162,7 +160,6 @@ void DocClassMerryChristmas::scene7(SongScene& scene) {
     const Deed setOff = [this, train, line, end, wheels, approach = std::weak_ptr(approach)](SongScene& scene,
                                                                                              const Clip& clip) {
         scene.setArmed(clip, false);
-        chcktrain_ = leaving;
         train.setX(line.x());
         scene.scope().tween(train, {.x = end.x() - train.width(), .duration = run, .onEnd = [approach] {
                                         if (const auto again = approach.lock(); again && *again) (*again)();
@@ -187,7 +184,7 @@ void DocClassMerryChristmas::scene8(SongScene& scene) {
     scene.taps({{birds, {sound(2)}}});
     tapsOff(scene, 8, birds, std::nullopt);
     scene.eachFrame([this, &scene] {
-        if (!ended_ && scene.tick().value_or(0) >= changeTicks.back()) endSteps();
+        if (scene.tick().value_or(0) >= changeTicks.back()) endSteps();
     });
 }
 

@@ -11,6 +11,8 @@ using enum Gesture;
 using namespace palette;
 
 constexpr double floorLine = 560, feet = 645;
+/// Where the bottom of the scene is the bottom of the screen, a line of words at 4:3 reaches up to here.
+constexpr double bottomFeet = 612;
 constexpr Color wood = 0xC98B5B, wallpaper = 0xFFE9D6;
 
 /// Wall, skirting and floor over the whole box, with a garland of baubles along the top of the band.
@@ -168,20 +170,20 @@ Scene kitchenScene() {
     for (const double x : {970, 1110}) kitchen.add(figure("cookie", 60), {x, floorLine - 186});
     kitchen.stroke("M1260 200Q1400 250 1560 200", darker(brown, 0.1), 6);
     scene.paint(kitchen);
-    scene.put(antic(figureOf("christmas-tree", 440), 24, Wiggle), "merrych_tree_sc3", {195, feet});
+    scene.put(antic(figureOf("christmas-tree", 440), 24, Wiggle), "merrych_tree_sc3", {195, bottomFeet});
     scene.put(antic(hangingBell(60), 20, Wiggle), "merrych_bell_sc3", {560, 20});
     scene.put(antic(figureOf("socks", 150).moved({0, 150}), 24, Wiggle), "merrych_socks_sc3", {1410, 215});
-    scene.rest(antic(person("boy-light", green, 290), 26), "merrych_boy_sc3", {390, feet});
-    scene.rest(antic(figureOf("dog", 160).mirrored(), 26, Wiggle), "merrych_dog_sc3", {590, feet + 10});
+    scene.rest(antic(person("boy-light", green, 290), 26), "merrych_boy_sc3", {390, bottomFeet});
+    scene.rest(antic(figureOf("dog", 160).mirrored(), 26, Wiggle), "merrych_dog_sc3", {590, bottomFeet + 10});
     Movie ladyClip(84);
     const Placed swaying = ladyClip.add(lady(false));
     gesture(swaying, Sway, 1, 42, 300);
     gesture(swaying, Sway, 42, 83, 300);
-    scene.put(ladyClip.touchArea(Path::ellipse(lady(false).bounds().grown(10))), "merrych_lady_sc3", {820, feet});
-    scene.put(ladyTapped(), "merrych_lady_sc3tap", {820, feet});
-    scene.rest(antic(person("girl-medium", purple, 280), 26, Bounce), "merrych_girl_sc3", {1060, feet + 60});
-    scene.rest(antic(figureOf("deer", 190), 26, Wiggle), "merrych_deer_sc3", {1260, feet + 10});
-    scene.rest(antic(figureOf("wrapped-gift", 130), 26, Pop), "merrych_gifts_sc3", {1480, feet + 10});
+    scene.put(ladyClip.touchArea(Path::ellipse(lady(false).bounds().grown(10))), "merrych_lady_sc3", {820, bottomFeet});
+    scene.put(ladyTapped(), "merrych_lady_sc3tap", {820, bottomFeet});
+    scene.rest(antic(person("girl-medium", purple, 280), 26, Bounce), "merrych_girl_sc3", {1060, bottomFeet + 30});
+    scene.rest(antic(figureOf("deer", 190), 26, Wiggle), "merrych_deer_sc3", {1260, bottomFeet + 10});
+    scene.rest(antic(figureOf("wrapped-gift", 130), 26, Pop), "merrych_gifts_sc3", {1480, bottomFeet + 10});
     scene.hint("scene3arrow", {850, 300});
     return scene;
 }

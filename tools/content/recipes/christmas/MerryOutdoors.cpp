@@ -16,12 +16,24 @@ using christmas::outdoors::snowyFir;
 using christmas::outdoors::snowyHouse;
 
 constexpr double feet = 650, hill = 420;
+/// Where the bottom of the scene is the bottom of the screen, a line of words at 4:3 reaches up to here.
+constexpr double bottomFeet = 610;
 constexpr Color snow = 0xF4F8FF, shadow = 0xD9E6F7;
 
 /// Sky over snowy hills, the nearest of which begins at `ground`.
 Shape snowyLand(const Rect& box, Color skyTop, Color skyBottom, double ground, int seed) {
     Shape land;
     land.gradient(Path::rectangle(box), skyTop, skyBottom);
+    // Far mountains with snowy tops, behind the hills.
+    for (int n = 0; n < 5; ++n) {
+        const double x = 160.0 + n * 330 + (seed % 3) * 40, top = ground - 330 + (n % 2) * 90, base = ground - 40;
+        const double half = (base - top) * 1.3;
+        land.blob(outline(fmt::format("M{} {}L{} {}L{} {}Z", x - half, base, x, top, x + half, base)),
+                  lighter(skyBottom == 0x8C7BD8 ? night : 0x9DB4E0, 0.25), 30);
+        land.blob(outline(fmt::format("M{} {}L{} {}L{} {}L{} {}Z", x - half * 0.3, top + (base - top) * 0.3, x, top,
+                                      x + half * 0.3, top + (base - top) * 0.3, x, top + (base - top) * 0.22)),
+                  white, 16);
+    }
     land.fill(rolling(box, ground - 90, 30, 2), shadow).fill(rolling(box, ground - 30, -20, 3), lighter(shadow, 0.5));
     land.fill(rolling(box, ground + 60, 12, 2), snow);
     return land.add(snowfall({box.x, box.y, box.width, ground - box.y}, seed));
@@ -183,7 +195,8 @@ Scene forestScene() {
 
 Scene sleighScene() {
     Scene scene(Origin::BottomLeft);
-    Shape dusk = snowyLand(scene.box(), night, 0x8C7BD8, hill + 40, 6).add(lane(scene.box(), 0x7A86C2, feet + 10));
+    Shape dusk =
+        snowyLand(scene.box(), night, 0x8C7BD8, hill + 40, 6).add(lane(scene.box(), 0x7A86C2, bottomFeet + 10));
     dusk.circle({1300, -250}, 70, cream).circle({1325, -265}, 62, night);
     for (int n = 0; n < 14; ++n) dusk.add(Shape().blob(starPath(9), yellow, 3), {60.0 + n * 113, -420.0 + n % 4 * 90});
     scene.paint(dusk);
@@ -196,9 +209,9 @@ Scene sleighScene() {
                                                {1060, 300}, {1400, 260}, {1510, 220}};
     for (int n = 1; const auto& [x, height] : trees)
         scene.put(firTree(height), numbered("merrych_tree", n++, "_sc6"), {x, hill + 110});
-    scene.rest(antic(figureOf("snowman", 260), 26, Wiggle), "merrych_snowman_sc6", {780, feet});
-    scene.rest(antic(figureOf("chipmunk", 120), 26, Bounce), "merrych_squirrel_sc6", {1010, feet + 5});
-    scene.rest(antic(figureOf("rabbit", 120), 26, Bounce), "merrych_rabbit_sc6", {560, feet + 5});
+    scene.rest(antic(figureOf("snowman", 260), 26, Wiggle), "merrych_snowman_sc6", {780, bottomFeet});
+    scene.rest(antic(figureOf("chipmunk", 120), 26, Bounce), "merrych_squirrel_sc6", {1010, bottomFeet + 5});
+    scene.rest(antic(figureOf("rabbit", 120), 26, Bounce), "merrych_rabbit_sc6", {560, bottomFeet + 5});
     // The sleigh drops a unit for every eight it goes left, so that it skims the trees when it leaves.
     scene.put(marker(), "dotsc6_start", {1590, -60});
     scene.put(marker(), "sc6dot_end", {0, -60});
@@ -209,9 +222,11 @@ Scene sleighScene() {
 
 Scene trainScene() {
     Scene scene(Origin::BottomLeft);
-    Shape land = snowyLand(scene.box(), 0x86CFF7, 0xE4F4FF, hill - 20, 7).add(lane(scene.box(), 0xA8826A, feet - 16));
-    land.box({0, feet - 10, bandWidth, 16}, darker(brown, 0.3));
-    for (double x = 10; x < bandWidth; x += 60) land.box({x, feet - 4, 26, 16}, brown, 4);
+    Shape land =
+        snowyLand(scene.box(), 0x86CFF7, 0xE4F4FF, hill - 20, 7).add(lane(scene.box(), 0xA8826A, bottomFeet - 16));
+    land.add(sun(70).add(smilingFace(90)), {1250, -260});
+    land.box({0, bottomFeet - 10, bandWidth, 16}, darker(brown, 0.3));
+    for (double x = 10; x < bandWidth; x += 60) land.box({x, bottomFeet - 4, 26, 16}, brown, 4);
     scene.paint(land);
     scene.put(puffyCloud(230), "merrych_cloud1_sc7", {420, 80});
     scene.put(puffyCloud(210), "merrych_cloud2_sc7", {1080, 60});
@@ -221,12 +236,13 @@ Scene trainScene() {
     scene.put(cottage(280, 0xFFE2B8), "sc7house1", {420, hill});
     scene.put(cottage(260, 0xCDE7FF), "sc7house2", {930, hill});
     scene.rest(antic(person("girl-medium-light", teal, 240), 26, Wiggle), "sc7girlwavinghand", {1330, hill + 10});
-    scene.rest(antic(figureOf("rabbit", 130), 56, Bounce, 2), "merrych_bunny_sc7", {560, hill + 20});
-    scene.put(marker(), "merrych_dotstart_sc7", {1590, feet});
-    scene.put(marker(), "merrych_dotend_sc7", {0, feet});
+    scene.put(marker(), "merrych_dotstart_sc7", {1590, bottomFeet});
+    scene.put(marker(), "merrych_dotend_sc7", {0, bottomFeet});
     scene.put(Movie::of(Shape().box({-6, -120, 12, 120}, ink).box({-50, -150, 100, 44}, red, 10)), "merrych_line_sc7",
-              {170, feet});
-    scene.put(train(), "merrych_train_sc7", {170, feet});
+              {170, bottomFeet});
+    scene.put(train(), "merrych_train_sc7", {170, bottomFeet});
+    // Beside the track, clear of the train while it waits, and in front of it as it passes.
+    scene.rest(antic(figureOf("rabbit", 140), 56, Bounce, 2), "merrych_bunny_sc7", {1440, bottomFeet - 4});
     scene.hint("scene7arrow", {300, 360});
     return scene;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ungeneralise/christmas/jingle/DocClassjingleBells.h"
+#include "Ungeneralise/christmas/merry/DocClassMerryChristmas.h"
 #include "player/NamedClass.h"
 
 namespace wt {
@@ -9,6 +10,7 @@ namespace wt {
 /// A song adds its row here.
 inline constexpr std::array christmasSongs = {
     NamedClass<SongClass>::of<DocClassjingleBells>("Ungeneralise.christmas.DocClassjingleBells"),
+    NamedClass<SongClass>::of<DocClassMerryChristmas>("Ungeneralise.christmas.DocClassMerryChristmas"),
 };
 
 } // namespace wt

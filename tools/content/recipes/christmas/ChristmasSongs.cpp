@@ -22,7 +22,7 @@ const PageItem pageItems[] = {
 };
 
 /// The songs' own recipes; a song adds its row.
-const std::vector<void (*)(Content&)> songRecipes = {jingleBellsSong};
+const std::vector<void (*)(Content&)> songRecipes = {jingleBellsSong, merryChristmasSong};
 
 constexpr double itemSize = 300, itemPitch = 340;
 

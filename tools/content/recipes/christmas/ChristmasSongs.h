@@ -20,5 +20,6 @@ namespace wt::content {
 
 // The songs, each of which declares its art, vocal and tap sounds.
 void jingleBellsSong(Content& content);
+void merryChristmasSong(Content& content);
 
 } // namespace wt::content

@@ -1,6 +1,7 @@
 #include "drive/tours/BespokeRhymes.h"
 #include "drive/tours/Items.h"
 #include "drive/tours/SongScenes.h"
+#include "drive/tours/christmas/MerryTour.h"
 
 namespace wt::drive {
 namespace {
@@ -38,6 +39,7 @@ const std::vector<ChristmasSong> songs = {
          {"jingleSc8Hippo jingleScSquirrel jingleSc8Tiger jingleSc8Fox jingleSc8Elephant jingleSc8lamp jingleSc8Tree2 "
           "jingleSc8Home jingleSc8Tree1 jingleSc8SantaHorse"},
      }},
+    {"MerryChristmas", merryChristmasFigures()},
 };
 
 void openFromPage(Driver& driver, const std::string& song) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Ungeneralise/christmas/twelvedays/DocClasstwelvedays.h"
 #include "player/NamedClass.h"
-#include "player/SongClass.h"
 
 namespace wt {
 
 /// The song classes of the Christmas page, by the names that the host makes from the category and the rhyme name.
 /// A song adds its row here.
-inline constexpr std::array<NamedClass<SongClass>, 0> christmasSongs = {};
+inline constexpr std::array christmasSongs = {
+    NamedClass<SongClass>::of<DocClasstwelvedays>("Ungeneralise.christmas.DocClasstwelvedays"),
+};
 
 } // namespace wt

@@ -1,6 +1,7 @@
 // The Christmas page of the menu, and the pack of its songs.
 
 #include "content/recipes/christmas/ChristmasSongs.h"
+#include "content/recipes/christmas/TwelveDays.h"
 
 namespace wt::content {
 namespace {
@@ -22,7 +23,7 @@ const PageItem pageItems[] = {
 };
 
 /// The songs' own recipes; a song adds its row.
-const std::vector<void (*)(Content&)> songRecipes = {};
+const std::vector<void (*)(Content&)> songRecipes = {twelvedays::twelveDaysRecipe};
 
 constexpr double itemSize = 300, itemPitch = 340;
 

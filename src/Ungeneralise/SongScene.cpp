@@ -80,10 +80,12 @@ void SongScene::cues(const std::vector<Cue>& rows) {
 
 void SongScene::rules(const std::vector<Rule>& rows) {
     for (const Rule& row : rows)
-        for (const Clip& clip : figures(row.clips))
+        for (const Clip& clip : figures(row.clips)) {
+            framesNamed_.emplace_back(clip, row.frame);
             eachFrame([clip, frame = row.frame, act = bind(row.deeds, clip)] {
                 if (frame == lastFrame ? clip.onLastFrame() : clip.frame() == frame) act();
             });
+        }
 }
 
 void SongScene::movers(const std::vector<Mover>& rows) {

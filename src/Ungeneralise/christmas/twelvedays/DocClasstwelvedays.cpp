@@ -57,7 +57,6 @@ void DocClasstwelvedays::replay() {
 void DocClasstwelvedays::load12DOC_Scene1() {
     if (std::exchange(already_inside_frame, true)) return;
     _sound1.push_back(std::make_unique<SoundClass_Final>(soundSets_, pack));
-    scene = 1;
     tapSounds().set_Sound_Load(dayFacts[0].sounds);
     homebtn.show();
     pausebtn.show();
@@ -73,7 +72,6 @@ void DocClasstwelvedays::load12DOC_Scene1() {
 
 void DocClasstwelvedays::load12DOC_Scene(int day) {
     if (std::exchange(already_inside_frame, true)) return;
-    scene = day;
     tapSounds().set_Sound_Load(dayFacts.at(std::size_t(day - 1)).sounds);
     runner_.show(art_, dayPlan(day));
 }
@@ -85,17 +83,16 @@ void DocClasstwelvedays::playBackScene(int day) {
     runner_.show(art_, {day, facts.clip, [this, day, &facts](SongScene& shown) {
                             resetDay(day, shown, [&] {
                                 scalingwidth(scope_, shown.clip(), 1);
-                                if (facts.playBack) fit(shown, *facts.playBack);
+                                if (facts.playBack) place(*facts.playBack);
                             });
                         }});
-    --scene;
 }
 
 ScenePlan DocClasstwelvedays::dayPlan(int day) {
     const Day& facts = dayFacts.at(std::size_t(day - 1));
     return {day, facts.clip, [this, day, &facts](SongScene& shown) {
                 scalingwidth(scope_, shown.clip(), 1);
-                fit(shown, facts.live);
+                place(facts.live);
                 const SoundDeed sound = [this](int k) -> Deed {
                     return [this, k](const Clip& clip) { tapSounds()._clipPlayonTap_Sound(clip, k); };
                 };
@@ -103,7 +100,7 @@ ScenePlan DocClasstwelvedays::dayPlan(int day) {
             }};
 }
 
-void DocClasstwelvedays::fit(const SongScene&, const Placing& placing) const {
+void DocClasstwelvedays::place(const Placing& placing) const {
     art_.setY((iPad ? placing.iPad : placing.other).y(scope_.H(), art_.height()));
 }
 

@@ -32,7 +32,8 @@ private:
     void addText(const twelvedays::LyricRow& row);
 
     ScenePlan dayPlan(int day);
-    void fit(const SongScene& scene, const twelvedays::Placing& placing) const;
+    /// The root by its height, once the day's scene clip is W wide.
+    void place(const twelvedays::Placing& placing) const;
     SoundClass_Final& tapSounds() { return *_sound1.back(); }
 
     Vocal vocal_;
@@ -40,7 +41,6 @@ private:
     std::optional<KaraokeLine> line_;
     /// A new set at every start of the song; those of earlier starts are kept, so that what they play plays out.
     std::vector<std::unique_ptr<SoundClass_Final>> _sound1;
-    int scene = 0; ///< the day on the screen
     int lyrics_pos = 0;
     bool already_inside_frame = false; ///< the latch
     bool already_here = false;         ///< a wipe is running

@@ -150,7 +150,12 @@ TEST_F(TwelveDays, ItsArtHasEveryClipFrameAndSoundThatTheDaysName) {
         SCOPED_TRACE(fmt::format("day {}", day));
         Scope visit(scope);
         art.gotoAndStop(day);
-        SongScene shown(visit, art.need(dayFacts[std::size_t(day - 1)].clip), {});
+        const Clip sceneClip = art.need(dayFacts[std::size_t(day - 1)].clip);
+        const Rect backdrop = sceneClip.childAt(0).bounds(), whole = sceneClip.bounds();
+        EXPECT_EQ(std::tuple(whole.x, whole.y, whole.width, whole.height),
+                  std::tuple(backdrop.x, backdrop.y, backdrop.width, backdrop.height))
+            << "it is fitted by its bounds, so nothing may stick out of its backdrop";
+        SongScene shown(visit, sceneClip, {});
         armDay(day, shown, [](int) { return deeds::play; }, {1280, 720});
         EXPECT_TRUE(shown.complete());
         for (const auto& [clip, frame] : shown.framesNamed()) {

@@ -88,7 +88,7 @@ Shape lyricsGround(Color color) {
 
 Shape snowyGround() {
     Shape ground = lyricsGround(0xB9D3EE);
-    for (const double x : {60, 960})
+    for (const double x : {75, 949})
         ground.add(fir(210, 0x3E9E6B).add(Shape().circle({0, -130}, 9, red).circle({24, -70}, 9, yellow)), {x, 560});
     return ground;
 }
@@ -142,6 +142,10 @@ Shape pears() {
 Movie firstDay() {
     Day day(Scenery::Snow);
     day.paint(snowyGround()).paint(pearTree());
+    day.paint(Shape()
+                  .add(standing(figure("snowman", 170)), {150, 650})
+                  .add(standing(figure("wrapped-gift", 90)), {420, 540})
+                  .add(standing(figure("wrapped-gift", 70)), {600, 545}));
     Movie canopy(40);
     canopy.touchArea(Path::ellipse(Rect::around({}, 430, 300)));
     gesture(canopy.add(leaves()), Wiggle, 2, 40, 300);

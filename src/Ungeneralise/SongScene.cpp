@@ -81,7 +81,11 @@ void SongScene::cues(const std::vector<Cue>& rows) {
 void SongScene::rules(const std::vector<Rule>& rows) {
     for (const Rule& row : rows)
         for (const Clip& clip : figures(row.clips)) {
-            framesNamed_.emplace_back(clip, row.frame);
+            // A frame that the clip never reaches is a rule that never acts.
+            if (clip && row.frame > clip.frameCount()) {
+                complete_ = false;
+                scope_.log().missing(fmt::format("frame {} of {}", row.frame, clip.name()));
+            }
             eachFrame([clip, frame = row.frame, act = bind(row.deeds, clip)] {
                 if (frame == lastFrame ? clip.onLastFrame() : clip.frame() == frame) act();
             });

@@ -26,7 +26,8 @@ public:
         int tick;
         Deeds deeds;
     };
-    /// Acts for each of the clips that stands on that frame.
+    /// Acts for each of the clips that stands on that frame. A frame beyond the clip's end leaves the scene
+    /// incomplete.
     struct Rule {
         ClipNames clips;
         int frame;
@@ -49,8 +50,6 @@ public:
     Clip figure(std::string_view name);
     std::vector<Clip> figures(ClipNames names);
     bool complete() const { return complete_; }
-    /// Each clip of the frame rules with the frame that its rule names, so that the art can be checked against them.
-    const std::vector<std::pair<Clip, int>>& framesNamed() const { return framesNamed_; }
 
     // At once.
 
@@ -87,7 +86,6 @@ private:
     Clip_Tap clipTap_{scope_};
     std::vector<Action> steps_;
     std::vector<Clip> disarmed_;
-    std::vector<std::pair<Clip, int>> framesNamed_;
     std::vector<std::pair<Clip, Point>> moverSteps_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ungeneralise/christmas/jingle/DocClassjingleBells.h"
 #include "Ungeneralise/christmas/twelvedays/DocClasstwelvedays.h"
 #include "player/NamedClass.h"
 
@@ -8,6 +9,7 @@ namespace wt {
 /// The song classes of the Christmas page, by the names that the host makes from the category and the rhyme name.
 /// A song adds its row here.
 inline constexpr std::array christmasSongs = {
+    NamedClass<SongClass>::of<DocClassjingleBells>("Ungeneralise.christmas.DocClassjingleBells"),
     NamedClass<SongClass>::of<DocClasstwelvedays>("Ungeneralise.christmas.DocClasstwelvedays"),
 };
 

@@ -17,6 +17,8 @@ public:
     void _clipPlayonTap_Sound(const Clip& clip, int k, int plays = 1);
     /// Stops every sound and drops the list. Clips that waited for them stay as they are.
     void muteAll();
+    /// Of the current list.
+    int size() const { return int(list_.size()); }
 
 private:
     /// One play of a sound, and the clips that wait for its end. They may go before it does.

@@ -1,7 +1,6 @@
 // The Christmas page of the menu, and the pack of its songs.
 
 #include "content/recipes/christmas/ChristmasSongs.h"
-#include "content/recipes/christmas/TwelveDays.h"
 
 namespace wt::content {
 namespace {
@@ -23,7 +22,7 @@ const PageItem pageItems[] = {
 };
 
 /// The songs' own recipes; a song adds its row.
-const std::vector<void (*)(Content&)> songRecipes = {twelvedays::twelveDaysRecipe};
+const std::vector<void (*)(Content&)> songRecipes = {jingleBellsSong, twelveDaysSong};
 
 constexpr double itemSize = 300, itemPitch = 340;
 

@@ -14,6 +14,12 @@ inline Place vocal(const std::string& name) { return inPack(pack, "Music/" + nam
 /// A tap sound, in `sounds`.
 inline Place tapSound(const std::string& name) { return inPack(pack, "sounds/" + name); }
 
-// The songs, each of which declares its art, vocal and tap sounds.
-
 } // namespace wt::content::carols
+
+namespace wt::content {
+
+// The songs, each of which declares its art, vocal and tap sounds.
+void jingleBellsSong(Content& content);
+void twelveDaysSong(Content& content);
+
+} // namespace wt::content

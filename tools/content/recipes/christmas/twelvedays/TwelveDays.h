@@ -1,12 +1,10 @@
 #pragma once
 
-#include "content/recipes/Recipes.h"
+#include "content/recipes/christmas/ChristmasSongs.h"
 
 /// The cumulative song of the twelve days: a scene a day, whose figures code drives by name and frame.
 namespace wt::content::twelvedays {
 
-/// The art, the vocal and the tap sounds, in the Christmas pack.
-void twelveDaysRecipe(Content& content);
 /// The art: a scene clip on each of the root's twelve frames, with its origin at the top-left corner.
 Movie twelveDaysArt();
 /// The names of the scenes' tap sounds, with the sound of each.

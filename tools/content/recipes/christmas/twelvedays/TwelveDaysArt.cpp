@@ -2,7 +2,7 @@
 // shows a different band of it on each day: what can be touched lies within the band that a screen of 20:9 shows.
 
 #include "content/art/Characters.h"
-#include "content/recipes/christmas/TwelveDays.h"
+#include "content/recipes/christmas/twelvedays/TwelveDays.h"
 
 namespace wt::content::twelvedays {
 namespace {

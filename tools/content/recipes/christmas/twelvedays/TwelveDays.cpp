@@ -1,14 +1,17 @@
-#include "content/recipes/christmas/TwelveDays.h"
+#include "content/recipes/christmas/twelvedays/TwelveDays.h"
 
-#include "content/recipes/christmas/ChristmasSongs.h"
+namespace wt::content {
 
-namespace wt::content::twelvedays {
-
-void twelveDaysRecipe(Content& content) {
+void twelveDaysSong(Content& content) {
+    using namespace twelvedays;
     content.art(carols::songArt("twelvedays"), [] { return Art(twelveDaysArt()); });
     content.sound(carols::vocal("12DAYS_VOCAL_211014"), Song::load("twelvedays").recording());
     for (const auto& [name, audio] : twelveDaysSounds()) content.sound(carols::tapSound(name), audio);
 }
+
+} // namespace wt::content
+
+namespace wt::content::twelvedays {
 
 namespace {
 

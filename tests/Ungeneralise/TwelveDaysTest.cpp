@@ -212,6 +212,38 @@ TEST_F(TwelveDays, APauseLeavesItsTimerRunningAndTheDaysKeepToTheVocal) {
     EXPECT_NEAR(changes.front().second, setUpTick(2) / 2.0 + 0.1, 0.15);
 }
 
+TEST_F(TwelveDays, HomeFromAnyStateLeavesNothingBehind) {
+    const auto pauseFor = [this](Millis time) {
+        tapOn(shown("btnPause"));
+        wait(time);
+    };
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"on the first day", [] {}},
+        {"while a day is live", [this] { wait(60s); }},
+        {"in a play-back", [this] { wait(73s); }},
+        {"paused", [&] { pauseFor(1s); }},
+        {"resumed",
+         [&] {
+             pauseFor(30ms);
+             tapOn(shown("btnResume"));
+         }},
+        {"at the end view", [this] { wait(275s); }},
+    };
+    for (const auto& [state, reach] : states) {
+        SCOPED_TRACE(state);
+        openFirstOf({{pack, "twelvedays", "", "christmas", "1-LoadNRUngeneralise"}});
+        wait(1s);
+        reach();
+        const Clip endView = shown("finishVw"), home = endView ? endView.child("btnhome") : shown("btnhome");
+        if (shown("btnResume")) tapOn(shown("btnResume"));
+        tapOn(endView ? home : shown("btnhome"));
+        wait(100ms);
+        const Platform::Census left = platform.census();
+        EXPECT_EQ(std::tuple(scene(), scope.frameRate(), left.channels, left.timers, left.tweens),
+                  std::tuple(scenes::mainPanel, 24, 0, 0, 0));
+    }
+}
+
 /// The song class by itself, on a vocal that a test can move on as a long stall would.
 struct TwelveDaysAlone : ::testing::Test, TwelveDaysBench {
     TwelveDaysAlone() {

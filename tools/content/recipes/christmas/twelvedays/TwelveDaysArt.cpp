@@ -402,6 +402,12 @@ Movie dancers(const char* const (&who)[9]) {
 
 Movie ninthDay() {
     Day day(Scenery::Stage);
+    // This day shows the top of its scene on every screen, so its stage is raised to meet the dancers' feet.
+    day.paint(Shape()
+                  .box({0, 380, 1024, 388}, 0xE9B872)
+                  .box({0, 380, 1024, 16}, 0xC98E4A)
+                  .oval(Rect::around({512, 560}, 700, 180), 0xF3D29B));
+    for (int i = 0; i < 7; ++i) day.paint(Shape().circle({}, 16, yellow).circle({}, 9, white), {80 + 144.0 * i, 400});
     constexpr const char* girls[9] = {"woman-dancing-light",        "woman-dancing",        "woman-dancing-dark",
                                       "woman-dancing-medium-light", "woman-dancing-medium", "woman-dancing-medium-dark",
                                       "woman-dancing-light",        "woman-dancing-dark",   "woman-dancing-medium"};

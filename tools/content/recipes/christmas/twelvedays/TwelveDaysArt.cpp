@@ -143,21 +143,21 @@ Movie firstDay() {
     Day day(Scenery::Snow);
     day.paint(snowyGround()).paint(pearTree());
     day.paint(Shape()
-                  .add(standing(figure("snowman", 170)), {150, 650})
-                  .add(standing(figure("wrapped-gift", 90)), {420, 540})
-                  .add(standing(figure("wrapped-gift", 70)), {600, 545}));
+                  .add(standing(figure("snowman", 150)), {250, 515})
+                  .add(standing(figure("wrapped-gift", 80)), {425, 510})
+                  .add(standing(figure("wrapped-gift", 64)), {598, 512}));
     Movie canopy(40);
     canopy.touchArea(Path::ellipse(Rect::around({}, 430, 300)));
     gesture(canopy.add(leaves()), Wiggle, 2, 40, 300);
     canopy.stopAt(1);
-    day.put(canopy, "PearLeaves", {512, 235});
+    day.put(canopy, "PearLeaves", {512, 250});
     Movie fruit(30);
     gesture(fruit.add(pears()), Bounce, 2, 30, 120);
     fruit.stopAt(1);
-    day.put(fruit, "Pears", {512, 245});
+    day.put(fruit, "Pears", {512, 260});
     day.put(actor(roundBird(0xB5835A, 0xF6DDB8, 170).mirrored().add(santaHatOn(60), {36, -84}), 30, Bounce),
-            "Partridge", {640, 330});
-    return day.hintAt("tdocsc1Arrow", {700, 350}).clip();
+            "Partridge", {640, 345});
+    return day.hintAt("tdocsc1Arrow", {700, 365}).clip();
 }
 
 Movie hearts(int frames) {

@@ -131,13 +131,18 @@ struct TwelveDays : ::testing::Test, TwelveDaysBench {
         while (songTime() < tick / 2) {
             const int frame = root.frame();
             wait(100ms);
-            if (root.frame() != frame) changes.emplace_back(root.frame(), songTime());
+            if (root.frame() != frame) changes.push_back({root.frame(), songTime(), root.y()});
         }
     }
 
     Clip root;
     Millis started{0}, paused{0};
-    std::vector<std::pair<int, double>> changes;
+    struct Change {
+        int day;
+        double time; ///< s of the song
+        double y;    ///< of the root
+    };
+    std::vector<Change> changes;
 };
 
 TEST_F(TwelveDays, ItsArtHasEveryClipFrameAndSoundThatTheDaysName) {
@@ -172,11 +177,25 @@ TEST_F(TwelveDays, ItsArtHasEveryClipFrameAndSoundThatTheDaysName) {
 TEST_F(TwelveDays, ShowsEveryDayAndEveryPlayBackAtItsTickAndReplays) {
     untilTick(lastTick + 2);
     std::vector<int> days = {1};
-    for (const auto& change : changes) days.push_back(change.first);
+    for (const Change& change : changes) days.push_back(change.day);
     EXPECT_EQ(days, daysInOrder());
     const std::vector<int> ticks = changeTicks();
     for (std::size_t i = 0; i < changes.size() && i + 1 < ticks.size(); ++i)
-        EXPECT_NEAR(changes[i].second, ticks[i + 1] / 2.0 + 0.1, 0.15) << "change " << i + 1;
+        EXPECT_NEAR(changes[i].time, ticks[i + 1] / 2.0 + 0.1, 0.15) << "change " << i + 1;
+
+    // A scene 4:3 and W wide leaves 240 pixels to share out above and below at 16:9.
+    // The first showing of a day is its set-up, and the last a play-back.
+    const auto yOf = [&](int day, bool live) {
+        std::vector<double> ys;
+        for (const Change& change : changes)
+            if (change.day == day) ys.push_back(change.y);
+        return ys.empty() ? NAN : live ? ys.front() : ys.back();
+    };
+    EXPECT_DOUBLE_EQ(yOf(6, true), -240 / 1.3);
+    EXPECT_DOUBLE_EQ(yOf(6, false), -240 / 1.6) << "its play-backs place it by a rule of their own";
+    EXPECT_DOUBLE_EQ(yOf(9, true), 0);
+    EXPECT_DOUBLE_EQ(yOf(9, false), 0);
+    EXPECT_DOUBLE_EQ(yOf(11, false), yOf(12, true)) << "its play-back keeps the place of the day after";
 
     wait(5s);
     ASSERT_TRUE(shown("finishVw")) << "the end view comes when the vocal ends";
@@ -187,6 +206,7 @@ TEST_F(TwelveDays, ShowsEveryDayAndEveryPlayBackAtItsTickAndReplays) {
         tapOn(shown("finishVw").child("btnreplay"));
         EXPECT_FALSE(shown("finishVw") || shown("cover"));
         EXPECT_TRUE(shown("btnhome") && shown("btnPause"));
+        EXPECT_EQ(root.child("TDOC_Scene1/tdocsc1Arrow").frame(), 61) << "the first day's hint does not point again";
         wait(17s);
         EXPECT_EQ(root.frame(), 1);
         wait(1s);
@@ -208,8 +228,8 @@ TEST_F(TwelveDays, APauseLeavesItsTimerRunningAndTheDaysKeepToTheVocal) {
     EXPECT_EQ(scope.frameRate(), 24);
     untilTick(setUpTick(2) + 1);
     ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.front().first, 2);
-    EXPECT_NEAR(changes.front().second, setUpTick(2) / 2.0 + 0.1, 0.15);
+    EXPECT_EQ(changes.front().day, 2);
+    EXPECT_NEAR(changes.front().time, setUpTick(2) / 2.0 + 0.1, 0.15);
 }
 
 TEST_F(TwelveDays, HomeFromAnyStateLeavesNothingBehind) {

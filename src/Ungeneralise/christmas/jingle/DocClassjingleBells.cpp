@@ -319,8 +319,8 @@ void DocClassjingleBells::jingleFrame7(SongScene& scene) {
     constexpr ClipNames lights = "jingleSc7SpaceShip/jingleSc7SpaceShip1/jingleSc7Lights";
     hint(scene, 7);
     toggles(scene, {"jingleSc7Home1 jingleSc7Home2 jingleSc7Home3", 5, false, true});
-    scene.prepare(
-        {rewind("jingleSc7BoyThrow jingleSc7GirlThrow"), show("jingleSc7BoyThrow"), hide("jingleSc7GirlThrow")});
+    scene.prepare({rewind("jingleSc7BoyThrow jingleSc7GirlThrow"), rewind(lights), show("jingleSc7BoyThrow"),
+                   hide("jingleSc7GirlThrow")});
     playOnce(scene, "jingleSc7Santa jingleSc7Boy1 jingleSc7Tree1");
     scene.taps({
         {"jingleSc7Santa jingleSc7Boy1 jingleSc7Tree1", {play}},

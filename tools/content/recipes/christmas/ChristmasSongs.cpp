@@ -16,7 +16,7 @@ struct PageItem {
 };
 
 const PageItem pageItems[] = {
-    {"jingleBells", Scenery::Snow, {"bell", "sled"}},
+    {"jingleBells", Scenery::Night, {"bell", "sled"}},
     {"MerryChristmas", Scenery::Room, {"christmas-tree", "wrapped-gift"}},
     {"twelvedays", Scenery::Meadow, {"bird", "pear"}},
 };

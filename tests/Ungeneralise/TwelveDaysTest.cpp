@@ -281,9 +281,110 @@ struct TwelveDaysAlone : ::testing::Test, TwelveDaysBench {
         vocal.sound_channel_rhyme = scope.play(vocal._sound, {.from = Millis(tick * 500)});
     }
 
+    /// From the tick before a day's set-up, which lets it act.
+    void liveOn(int day) {
+        jumpTo(setUpTick(day) - 0.5);
+        wait(700ms);
+    }
+    Clip figure(std::string_view name) const {
+        std::vector<Clip> holders{root};
+        for (std::size_t i = 0; i < holders.size(); ++i) {
+            if (const Clip found = holders[i].child(name)) return found;
+            std::ranges::copy(holders[i].children(), std::back_inserter(holders));
+        }
+        return {};
+    }
+    void tapOn(std::string_view name) {
+        const Clip clip = figure(name);
+        ASSERT_TRUE(clip) << name;
+        tap(clip.stageBounds().centre());
+    }
+    bool heard(std::string_view name) const {
+        return std::ranges::any_of(sounds, [&](const std::string& path) { return contains(path, name); });
+    }
+
     Clip root;
     DocClasstwelvedays song{scope};
 };
+
+TEST_F(TwelveDaysAlone, TheFiguresThatDoMoreThanPlayOnce) {
+    constexpr Millis frame = 1000ms / 24;
+    const std::pair<const char*, std::function<void()>> figures[] = {
+        {"the rings fall out and land together on their places",
+         [this] {
+             liveOn(5);
+             const std::vector<Clip> rings = {figure("ring1"), figure("ring2"), figure("ring3"), figure("ring4"),
+                                              figure("ring5")};
+             const std::vector<double> resting = {222, 277, 228, 456, 448};
+             tapOn("ringsTap");
+             // The frame on which each comes down onto its place from above.
+             std::set<int> landedOn;
+             for (int f = 0; f < 60; ++f) {
+                 std::vector<double> before;
+                 for (const Clip& ring : rings) before.push_back(ring.y());
+                 tick();
+                 for (std::size_t i = 0; i < rings.size(); ++i)
+                     if (before[i] < resting[i] && rings[i].y() == resting[i]) landedOn.insert(f);
+             }
+             EXPECT_EQ(landedOn.size(), 1u) << "all five on one frame";
+             for (std::size_t i = 0; i < rings.size(); ++i) EXPECT_EQ(rings[i].y(), resting[i]);
+             EXPECT_TRUE(heard("day5_rings"));
+         }},
+        {"the swan on the water plays forwards, then backwards, and only then takes a tap",
+         [this, frame] {
+             liveOn(7);
+             const Clip swan = figure("TDOC_SwanOnWater_Sc7");
+             tapOn("TDOC_SwanOnWater_Sc7");
+             wait(frame * (swan.frameCount() + 2));
+             const int back = swan.frame();
+             EXPECT_LT(back, swan.frameCount());
+             tapOn("TDOC_SwanOnWater_Sc7");
+             tick();
+             EXPECT_EQ(swan.frame(), back - 1) << "a tap during the rewind does nothing";
+             wait(frame * swan.frameCount());
+             EXPECT_EQ(std::pair(swan.frame(), swan.playing()), std::pair(1, false));
+         }},
+        {"the fountain runs until the next tap",
+         [this, frame] {
+             liveOn(4);
+             const Clip fountain = figure("fountain");
+             tapOn("fountain");
+             wait(frame * fountain.frameCount() * 2);
+             EXPECT_TRUE(fountain.playing() && fountain.frame() >= 2) << "it loops";
+             EXPECT_TRUE(heard("day4_fountain"));
+             wait(2s); // its sound is over, and the fountain takes taps again
+             tapOn("fountain");
+             EXPECT_EQ(std::pair(fountain.frame(), fountain.playing()), std::pair(1, false));
+         }},
+        {"the nine girls dance and stand by turns",
+         [this] {
+             liveOn(9);
+             tapOn("girlsTap");
+             EXPECT_EQ(figure("ninegirls").frame(), 2);
+             wait(3s);
+             tapOn("girlsTap");
+             EXPECT_EQ(figure("ninegirls").frame(), 1);
+         }},
+        {"the rooster jumps only from its first frame, and comes down where it started",
+         [this, frame] {
+             liveOn(3);
+             const Clip hen = figure("rightHen");
+             const double y = hen.y();
+             tapOn("rightHen");
+             wait(600ms);
+             EXPECT_NEAR(hen.y(), y - 130, 6);
+             tapOn("rightHen");
+             wait(600ms + 3 * frame);
+             EXPECT_NEAR(hen.y(), y, 1e-6);
+             EXPECT_TRUE(heard("day3_right_chicken_rooster"));
+         }},
+    };
+    for (const auto& [what, check] : figures) {
+        SCOPED_TRACE(what);
+        sounds.clear();
+        check();
+    }
+}
 
 TEST_F(TwelveDaysAlone, APlayBackAfterAMissedOneStillEndsTheLiveDay) {
     const auto atTick137 = [this](bool missingTheFirstPlayBack) {

@@ -162,11 +162,11 @@ Movie firstDay() {
 
 Movie hearts(int frames) {
     Movie clip(frames);
-    clip.add(cloud(190, 0xFFE1EE)).at({0, 0});
-    clip.add(figure("red-heart", 60)).at({0, -4});
+    clip.add(cloud(250, 0xFFE1EE)).at({0, 0});
+    clip.add(figure("red-heart", 84)).at({0, -6});
     for (int i = 0; i < 5; ++i) {
         const double x = -120 + 60.0 * i;
-        clip.add(figure(i % 2 ? "sparkling-heart" : "two-hearts", 54))
+        clip.add(figure(i % 2 ? "sparkling-heart" : "two-hearts", 64))
             .span(2, frames)
             .passesInput()
             .key(2, {.x = 0, .scaleX = 0.2, .scaleY = 0.2})
@@ -299,12 +299,12 @@ Movie sixthDay() {
         int frames;
         Gesture gesture;
     } geese[] = {
-        {"geeseWithDrink", with("goose", 190, "tropical-drink", 60, {-60, 10}), 48, Wiggle},
-        {"geeseBook1", with("goose", 190, "open-book", 64, {-55, 25}), 30, Bounce},
-        {"geeseBook2", with("goose", 190, "green-book", 56, {-55, 25}).mirrored(), 30, Shake},
-        {"geeseResting", with("goose", 190, "sunglasses", 50, {-35, -48}), 30, Pop},
-        {"geeseIceCream", with("goose", 190, "soft-ice-cream", 60, {-60, 10}).mirrored(), 30, Bounce},
-        {"geeseFan", with("goose", 190, "folding-hand-fan", 60, {-58, 5}), 30, Wiggle},
+        {"geeseWithDrink", with("goose", 190, "tropical-drink", 80, {-62, 10}), 48, Wiggle},
+        {"geeseBook1", with("goose", 190, "open-book", 84, {-55, 28}), 30, Bounce},
+        {"geeseBook2", with("goose", 190, "green-book", 70, {-55, 28}).mirrored(), 30, Shake},
+        {"geeseResting", with("goose", 190, "sunglasses", 60, {-38, -50}), 30, Pop},
+        {"geeseIceCream", with("goose", 190, "soft-ice-cream", 80, {-62, 8}).mirrored(), 30, Bounce},
+        {"geeseFan", with("goose", 190, "folding-hand-fan", 80, {-60, 5}), 30, Wiggle},
     };
     for (int i = 0; const auto& goose : geese)
         day.put(actor(goose.goose, goose.frames, goose.gesture), goose.name, {95 + 167.0 * i++, 610});

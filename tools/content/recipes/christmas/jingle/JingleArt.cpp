@@ -13,21 +13,36 @@ using enum Gesture;
 
 constexpr Color nightSky = 0x27306B, duskSky = 0x6A5ACD, snow = 0xF4F9FF, snowShade = 0xD6E6F5;
 
-Shape winter(const Rect& box, Color top, Color bottom, double horizon, int seed) {
+Shape winter(const Rect& box, Color top, Color bottom, double horizon, int seed, bool fenced = true) {
     Random random(seed);
     Shape land;
     land.gradient(Path::rectangle(box), top, bottom);
     for (int i = 0; i < 40; ++i)
         land.circle({box.x + random.between(0, box.width), box.y + random.between(0, horizon - 60)},
                     random.between(1.5, 4), Color{0xFFFFFF, random.between(0.4, 0.9)});
-    land.fill(rolling(box, horizon - 40, 30, 2), snowShade).fill(rolling(box, horizon, -18, 3), snow);
+    // Shaded toward the foot of the screen, where the lyric line is white.
+    land.fill(rolling(box, horizon - 40, 30, 2), snowShade).gradient(rolling(box, horizon, -18, 3), snow, 0x9DB4D3);
     for (int i = 0; i < 6; ++i)
         land.oval(Rect::around({box.x + box.width * (i + 0.5) / 6, horizon + 260 + i % 2 * 90}, 260, 40), snowShade);
+    // Below the figures, where only the taller screens look: a fence and snowy bushes.
+    const double fence = horizon + 440;
+    if (!fenced) return land.cropped(Path::rectangle(box));
+    for (double x = box.x + 20; x < box.right(); x += 70)
+        land.box({x, fence - 50, 22, 90}, 0xC68B59, 6).oval(Rect::around({x + 11, fence - 52}, 30, 14), white);
+    land.box({box.x, fence - 30, box.width, 14}, 0xA86B3C).box({box.x, fence + 10, box.width, 14}, 0xA86B3C);
+    for (int i = 0; i < 5; ++i) {
+        const Point at{box.x + box.width * (i + 0.5) / 5 + random.between(-60, 60), fence + 130 + i % 2 * 50};
+        land.circle(at, 46, 0x4E9A6B)
+            .circle(at + Point{40, 8}, 36, 0x5DAE7A)
+            .oval(Rect::around(at + Point{10, -30}, 90, 30), white);
+    }
     return land.cropped(Path::rectangle(box));
 }
 
 Shape night(const Rect& box, int seed) { return winter(box, nightSky, duskSky, box.y + box.height * 0.36, seed); }
-Shape day(const Rect& box, int seed) { return winter(box, 0x7CC8F5, 0xDDF2FF, box.y + box.height * 0.36, seed); }
+Shape day(const Rect& box, int seed, bool fenced = true) {
+    return winter(box, 0x7CC8F5, 0xDDF2FF, box.y + box.height * 0.36, seed, fenced);
+}
 
 Shape person(const char* name, double size, const Shape& holding = {}) {
     return figure(name, size).add(holding, {size * 0.32, size * 0.1});
@@ -62,9 +77,11 @@ Movie horse(double size, int frames = 30) { return actor(figure("horse", size).m
 
 Movie moon() { return actor(figure("crescent-moon", 150).add(smilingFace(60), {10, 10}), 30, Wiggle); }
 
+/// A backdrop with snow falling over it.
 Movie sceneClip(const Shape& backdrop, int frames = 1) {
     Movie clip(frames);
     clip.add(backdrop);
+    clip.add(snowfall(backdrop.bounds(), 72));
     return clip;
 }
 
@@ -121,7 +138,7 @@ Movie arrival() {
     sc.add(moon(), "jingleSc2Moon").at({180, 140});
     sc.add(actor(figure("christmas-tree", 230), 24, Shake), "jingleSc2ChrismasTree").at({1230, 400});
     for (int n = 1; n <= 4; ++n)
-        sc.add(actor(figure("bell", 80), 24, Wiggle), numbered("jingleSc2Bell", n)).at({430.0 + n * 110, 130});
+        sc.add(actor(figure("bell", 105), 24, Wiggle), numbered("jingleSc2Bell", n)).at({430.0 + n * 110, 130});
     Movie balloon(24), balloon2(24);
     for (Movie* clip : {&balloon, &balloon2}) {
         const Shape ball = figure("balloon", 130).recolored(ColorTransform::tint(clip == &balloon ? pink : sky, 0.7));
@@ -167,7 +184,7 @@ Movie race() {
     running.add(Movie::of(figure("horse", 150).mirrored()), "jingleSc3HorseRun").at({500, -60});
     running.add(actor(figure("boy", 110), 30, Wiggle), "jingleSc3BoyLaugh").at({90, -150});
     running.add(actor(figure("girl", 110), 30, Pop), "jingleSc3GirlThrowHat").at({210, -150});
-    running.add(actor(figure("dog", 90), 30, Bounce), "jingleSc3dog").at({320, -120});
+    running.add(actor(figure("dog", 110), 30, Bounce), "jingleSc3dog").at({320, -120});
     sc.add(running, "jingleSc3Sleigh1").at({300, 510});
     Movie falling(36);
     const Shape wreck = sleighBody(400, blue).add(figure("boy", 110), {90, -150}).add(figure("girl", 110), {210, -150});
@@ -189,8 +206,7 @@ Movie race() {
 }
 
 Movie rink() {
-    Movie sc;
-    sc.add(day(centredScene, 4));
+    Movie sc = sceneClip(day(centredScene, 4, false));
     sc.add(Shape().oval(Rect::around({0, 230}, 1400, 220), 0xCFEFFF).oval(Rect::around({0, 230}, 1300, 170), 0xE6F7FF));
     for (int n = 1; n <= 3; ++n)
         sc.add(litHouse(200, std::array{0xE76F51, 0xF4A261, 0x90BE6D}[n - 1], 0x8D3B2F), numbered("jingleSc4Home", n))
@@ -198,18 +214,19 @@ Movie rink() {
     sc.add(actor(figure("snowman", 170), 30, Wiggle), "jingleSc4SnowMan").at({330, 20});
     sc.add(actor(person("santa-claus", 170, figure("guitar", 90)), 30, Bounce), "jingleSc4Santa").at({520, 10});
     sc.add(shakingFir(220, 0x3CB371), "jingleSc4Tree").at({680, 80});
-    const Point loops[2][4] = {{{-420, -260}, {-200, -310}, {-160, -180}, {-380, -160}},
-                               {{140, -280}, {360, -320}, {400, -190}, {170, -170}}};
+    // High in the middle, clear of the houses and of the buttons, and in sight at 20:9.
+    const Point loops[2][4] = {{{-130, -180}, {0, -230}, {60, -140}, {-90, -120}},
+                               {{200, -190}, {340, -230}, {380, -130}, {230, -120}}};
     for (int t = 0; t < 2; ++t)
         for (int n = 1; n <= 4; ++n)
             sc.add(Movie().extent({0, 0, 1, 1}), numbered(t == 0 ? "line" : "lineT", n)).at(loops[t][n - 1]);
-    sc.add(actor(figure("teddy-bear", 120), 30, Pop), "jingleSc4Teddy1").at(loops[0][0]);
-    sc.add(actor(figure("teddy-bear", 120), 30, Pop), "jingleSc4Teddy2").at(loops[1][0]);
+    sc.add(actor(figure("teddy-bear", 150), 30, Pop), "jingleSc4Teddy1").at(loops[0][0]);
+    sc.add(actor(figure("teddy-bear", 150), 30, Pop), "jingleSc4Teddy2").at(loops[1][0]);
     Movie sleigh(1);
     sleigh.add(sleighBody(380, green).moved({-190, 60}));
     sleigh.add(Movie::of(figure("horse", 130).mirrored()), "jingleSc4HorseRun").at({250, 0});
-    sleigh.add(actor(figure("dog", 100), 30, Bounce), "jingleSc4Dog").at({-120, -30});
-    sleigh.add(actor(figure("cat", 100), 30, Wiggle), "jingleSc4Cat").at({10, -30});
+    sleigh.add(actor(figure("dog", 125), 30, Bounce), "jingleSc4Dog").at({-120, -30});
+    sleigh.add(actor(figure("cat", 125), 30, Wiggle), "jingleSc4Cat").at({10, -30});
     sleigh.add(actor(figure("girl", 100), 30, Pop), "jingleSc4Girl").at({-60, -40});
     sc.add(sleigh, "jingleSc4Sleigh").at({0, 120});
     sc.add(Movie().extent({0, 0, 1, 1}), "jingleSc4Line").at({560, 250});
@@ -228,10 +245,9 @@ Movie rink() {
 }
 
 Movie band() {
-    Movie sc(2);
     Shape hall = day(cornerScene, 5);
     hall.box({150, 420, 1100, 40}, 0xB5651D, 10);
-    sc.add(hall);
+    Movie sc = sceneClip(hall, 2);
     const std::tuple<const char*, Shape, Gesture, Point> players[] = {
         {"jingleSc5Piggy", person("pig", 130, figure("trumpet", 70)), Bounce, {250, 410}},
         {"jingleSc5BanjoBoy", person("boy", 130, figure("banjo", 80)), Wiggle, {420, 410}},
@@ -260,8 +276,7 @@ Movie balloonColours() {
 }
 
 Movie reindeerField() {
-    Movie sc(2);
-    sc.add(day(cornerScene, 6));
+    Movie sc = sceneClip(day(cornerScene, 6), 2);
     sc.add(litHouse(220, 0xE9C46A, 0x8D3B2F, 11), "jingleSc6Home1").at({170, 400}).only(2);
     sc.add(litHouse(200, 0xF28482, 0x3D5A80, 11), "jingleSc6Home2").at({1240, 390}).only(2);
     sc.add(actor(figure("snowman", 170), 30, Wiggle), "jingleSc6Iceman").at({1050, 430}).only(2);
@@ -298,8 +313,7 @@ Movie spaceshipLights() {
 }
 
 Movie snowballs() {
-    Movie sc(2);
-    sc.add(night(cornerScene, 7));
+    Movie sc = sceneClip(night(cornerScene, 7), 2);
     for (int n = 1; n <= 3; ++n)
         sc.add(litHouse(200, std::array{0xE76F51, 0x90BE6D, 0x7BB4E3}[n - 1], 0x8D3B2F, 1, true),
                numbered("jingleSc7Home", n))
@@ -344,10 +358,10 @@ Movie animals() {
     sc.add(shakingFir(230, 0x2E8B57), "jingleSc8Tree1").at({420, 440});
     sc.add(shakingFir(190, 0x3CB371), "jingleSc8Tree2").at({1300, 430});
     const std::tuple<const char*, Shape, Gesture, Point> crowd[] = {
-        {"jingleSc8Hippo", person("hippopotamus", 140, figure("wrapped-gift", 60)), Bounce, {600, 470}},
-        {"jingleScSquirrel", person("chipmunk", 100, figure("candy", 50)), Wiggle, {760, 480}},
-        {"jingleSc8Tiger", person("tiger", 130, figure("bell", 50)), Shake, {900, 470}},
-        {"jingleSc8Elephant", figure("elephant", 150).mirrored(), Bounce, {1150, 460}},
+        {"jingleSc8Hippo", person("hippopotamus", 140, figure("wrapped-gift", 60)), Bounce, {560, 470}},
+        {"jingleScSquirrel", person("chipmunk", 125, figure("candy", 55)), Wiggle, {700, 480}},
+        {"jingleSc8Tiger", person("tiger", 130, figure("bell", 50)), Shake, {840, 470}},
+        {"jingleSc8Elephant", figure("elephant", 150).mirrored(), Bounce, {1170, 460}},
     };
     for (const auto& [name, picture, kind, at] : crowd) sc.add(actor(picture, 30, kind), name).at(at);
     Movie lamp(30);
@@ -368,7 +382,7 @@ Movie animals() {
     const Shape climber = figure("fox", 100);
     fox.touchArea(Path::rectangle({-70, -280, 140, 280}));
     fox.add(climber).at({0, -50}).key(1, {}).key(30, {.y = -170});
-    sc.add(fox, "jingleSc8Fox").at({1010, 525});
+    sc.add(fox, "jingleSc8Fox").at({1000, 525});
     const Shape sleigh =
         sleighBody(360, red).add(figure("santa-claus", 110), {100, -160}).add(figure("deer", 130), {440, -60});
     sc.add(flyingIn(sleigh, 27, 48, {300, -300}), "jingleSc8SantaHorse").at({700, 260});

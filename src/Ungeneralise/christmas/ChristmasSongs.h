@@ -2,6 +2,7 @@
 
 #include "Ungeneralise/christmas/jingle/DocClassjingleBells.h"
 #include "Ungeneralise/christmas/merry/DocClassMerryChristmas.h"
+#include "Ungeneralise/christmas/twelvedays/DocClasstwelvedays.h"
 #include "player/NamedClass.h"
 
 namespace wt {
@@ -11,6 +12,7 @@ namespace wt {
 inline constexpr std::array christmasSongs = {
     NamedClass<SongClass>::of<DocClassjingleBells>("Ungeneralise.christmas.DocClassjingleBells"),
     NamedClass<SongClass>::of<DocClassMerryChristmas>("Ungeneralise.christmas.DocClassMerryChristmas"),
+    NamedClass<SongClass>::of<DocClasstwelvedays>("Ungeneralise.christmas.DocClasstwelvedays"),
 };
 
 } // namespace wt

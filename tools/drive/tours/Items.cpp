@@ -16,6 +16,7 @@ std::vector<Item> tourItems(const Driver& driver, std::string_view prefix) {
     add(activityTour(driver));
     add(adventureTour(driver));
     add(christmasSongsTour(driver));
+    add(twelveDaysTour(driver));
     add(christmasGamesTour(driver));
     add(settingsTour(driver));
     add(alphabetTour(driver));

@@ -12,6 +12,7 @@ Items alphabetTour(const Driver& driver);
 Items adventureTour(const Driver& driver);
 Items christmasGamesTour(const Driver& driver);
 Items christmasSongsTour(const Driver& driver);
+Items twelveDaysTour(const Driver& driver);
 Items menuTour(const Driver& driver);
 Items rhymeTour(const Driver& driver);
 Items storyTour(const Driver& driver);

@@ -22,7 +22,7 @@ const PageItem pageItems[] = {
 };
 
 /// The songs' own recipes; a song adds its row.
-const std::vector<void (*)(Content&)> songRecipes = {jingleBellsSong, merryChristmasSong};
+const std::vector<void (*)(Content&)> songRecipes = {jingleBellsSong, merryChristmasSong, twelveDaysSong};
 
 constexpr double itemSize = 300, itemPitch = 340;
 

@@ -21,5 +21,6 @@ namespace wt::content {
 // The songs, each of which declares its art, vocal and tap sounds.
 void jingleBellsSong(Content& content);
 void merryChristmasSong(Content& content);
+void twelveDaysSong(Content& content);
 
 } // namespace wt::content

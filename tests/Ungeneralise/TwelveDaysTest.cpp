@@ -103,6 +103,16 @@ std::string built(const std::string& path) {
     return readWholeFile(builtContent("packs/" + pack + "/" + pack + "/" + path)).value_or("");
 }
 
+/// The first clip of that name at any depth, nearest first.
+Clip within(const Clip& root, std::string_view name) {
+    std::vector<Clip> holders{root};
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        if (const Clip found = holders[i].child(name)) return found;
+        std::ranges::copy(holders[i].children(), std::back_inserter(holders));
+    }
+    return {};
+}
+
 /// The song as the content builder made it, in the download folder.
 struct TwelveDaysBench : PlayerBench {
     explicit TwelveDaysBench(PixelSize size = {1280, 720}) : PlayerBench(size) {
@@ -264,6 +274,20 @@ TEST_F(TwelveDays, HomeFromAnyStateLeavesNothingBehind) {
     }
 }
 
+TEST_F(TwelveDays, ATapSoundThatIsPlayingAtHomePlaysOut) {
+    wait(1s);
+    const Clip partridge = within(root, "Partridge");
+    ASSERT_TRUE(partridge);
+    tap(partridge.stageBounds().centre());
+    wait(200ms); // its sound starts on the clip's second frame
+    ASSERT_EQ(platform.census().channels, 2) << "the vocal and the partridge";
+    tapOn(shown("btnhome"));
+    wait(50ms);
+    EXPECT_EQ(std::pair(scene(), platform.census().channels), std::pair(scenes::mainPanel, 1));
+    wait(10s);
+    EXPECT_EQ(platform.census().channels, 0) << "and then it ends, as any sound does";
+}
+
 /// The song class by itself, on a vocal that a test can move on as a long stall would.
 struct TwelveDaysAlone : ::testing::Test, TwelveDaysBench {
     TwelveDaysAlone() {
@@ -286,14 +310,7 @@ struct TwelveDaysAlone : ::testing::Test, TwelveDaysBench {
         jumpTo(setUpTick(day) - 0.5);
         wait(700ms);
     }
-    Clip figure(std::string_view name) const {
-        std::vector<Clip> holders{root};
-        for (std::size_t i = 0; i < holders.size(); ++i) {
-            if (const Clip found = holders[i].child(name)) return found;
-            std::ranges::copy(holders[i].children(), std::back_inserter(holders));
-        }
-        return {};
-    }
+    Clip figure(std::string_view name) const { return within(root, name); }
     void tapOn(std::string_view name) {
         const Clip clip = figure(name);
         ASSERT_TRUE(clip) << name;

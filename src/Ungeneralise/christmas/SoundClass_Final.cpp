@@ -4,8 +4,8 @@
 
 namespace wt {
 
-SoundClass_Final::SoundClass_Final(Scope& parent, std::string_view pack)
-    : scope_(parent), folder_(downloadFolder() / pack / "sounds") {}
+SoundClass_Final::SoundClass_Final(Scope& parent, std::string_view pack, AtEnd atEnd)
+    : scope_(parent), folder_(downloadFolder() / pack / "sounds"), atEnd_(atEnd) {}
 
 void SoundClass_Final::set_Sound_Load(const std::vector<std::string_view>& names) {
     list_.clear();
@@ -19,7 +19,9 @@ void SoundClass_Final::_clipPlayonTap_Sound(const Clip& clip, int k, int plays) 
     if (!entry.playing) {
         entry.playing = true;
         entry.current = std::make_shared<Playback>();
-        const Channel channel = scope_.play(entry.file, {.plays = plays});
+        const PlayOptions options{.plays = plays};
+        const Channel channel =
+            atEnd_ == AtEnd::PlayOut ? scope_.sound().play(entry.file, options) : scope_.play(entry.file, options);
         // One that cannot be played ends at once, so that its clips do not stay off for good.
         scope_.onOver(channel, [this, k, playback = entry.current](SoundEnd how) {
             if (how != SoundEnd::Stopped) ended(k, *playback);

@@ -8,7 +8,10 @@ namespace wt {
 /// taps of its own until that sound has ended, and a sound that plays is not started again.
 class SoundClass_Final {
 public:
-    SoundClass_Final(Scope& parent, std::string_view pack);
+    /// Whether a sound that plays when the set ends is stopped, or plays out. Only the waiting ends with the set.
+    enum class AtEnd { Stop, PlayOut };
+
+    SoundClass_Final(Scope& parent, std::string_view pack, AtEnd atEnd = AtEnd::Stop);
     ~SoundClass_Final() { scope_.close(); }
 
     /// The new list; what still plays of the old one plays on.
@@ -34,6 +37,7 @@ private:
 
     Scope scope_;
     File folder_;
+    AtEnd atEnd_;
     std::vector<Entry> list_;
 };
 

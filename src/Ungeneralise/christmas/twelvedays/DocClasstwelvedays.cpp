@@ -56,7 +56,7 @@ void DocClasstwelvedays::replay() {
 
 void DocClasstwelvedays::load12DOC_Scene1() {
     if (std::exchange(already_inside_frame, true)) return;
-    _sound1.push_back(std::make_unique<SoundClass_Final>(soundSets_, pack));
+    _sound1.push_back(std::make_unique<SoundClass_Final>(soundSets_, pack, SoundClass_Final::AtEnd::PlayOut));
     tapSounds().set_Sound_Load(dayFacts[0].sounds);
     homebtn.show();
     pausebtn.show();

@@ -117,6 +117,30 @@ TEST_F(LearningStrip, APieceHeldWhileItsPanelLeavesGoesHomeInSilence) {
     EXPECT_FALSE(driver.heard("Wrong3"));
 }
 
+TEST_F(LearningStrip, APuzzleFinishedAsTheNextPanelArrivesSaysItsOwnNumber) {
+    const Clip panel = walkTo("ZuzorirOzerevu", 3), piece = panel.child("o4"), outline = panel.child("o4Target");
+    const double stop = panel.x(), step = 0.03 * driver.screen().height;
+    for (int n = 1; n <= 3; ++n) driver.drag(panel.child(numbered("o", n)), panel.child(numbered("o", n, "Target")));
+    skip();
+    const Point grip = *driver.touchPoint(piece), hold = grip - piece.stageBounds().centre();
+    driver.press(grip);
+    // The number comes 1500 ms after the last piece, and the next panel stands some 800 ms after it.
+    for (const Clip next = driver.find("activity4"); next.x() - stop > 20 * step;) {
+        driver.move(outline.stageBounds().centre() + hold);
+        driver.tick();
+    }
+    const long levels = levelsComplete();
+    words();
+    driver.release(outline.stageBounds().centre() + hold);
+    ASSERT_EQ(levelsComplete(), levels + 1);
+    ASSERT_EQ(awaitLearningPanel(driver).name(), "activity4");
+    driver.wait(2s);
+    const Names said = words();
+    EXPECT_THAT(said, ::testing::Contains("Three"));
+    EXPECT_THAT(said, ::testing::Not(::testing::Contains("Four")));
+    EXPECT_EQ(levelsComplete(), levels + 1);
+}
+
 TEST_F(LearningStrip, AWrongTapSoundsAgainAfterAllSoundWasStopped) {
     const Point wrong = *driver.touchPoint(walkTo("DuvoruVuvir", 9).child("wrong1"));
     const auto misses = [&] {

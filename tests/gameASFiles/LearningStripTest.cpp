@@ -141,6 +141,27 @@ TEST_F(LearningStrip, APuzzleFinishedAsTheNextPanelArrivesSaysItsOwnNumber) {
     EXPECT_EQ(levelsComplete(), levels + 1);
 }
 
+TEST_F(LearningStrip, ASkippedCountingPanelTakesNoAnswerUntilItHasComeRoundAgain) {
+    const Clip panel = walkTo("ZuzorirOzerevu", 17), right = panel.child("right_btn");
+    const double stop = panel.x(), step = 0.03 * driver.screen().height;
+    skip();
+    int taps = 0;
+    do {
+        awaitLearningPanel(driver);
+        skip();
+        for (driver.tick(); !driver.find("btnMove"); driver.tick())
+            if (const auto point = driver.touchPoint(right); point && panel.x() > stop + 10 * step) {
+                driver.tap(*point);
+                ++taps;
+            }
+    } while (awaitLearningPanel(driver) != panel);
+    ASSERT_GT(taps, 0);
+    EXPECT_EQ(levelsComplete(), 0);
+    driver.tap(right);
+    driver.awaitEvent("Game Level Complete");
+    EXPECT_EQ(levelsComplete(), 1);
+}
+
 TEST_F(LearningStrip, AWrongTapSoundsAgainAfterAllSoundWasStopped) {
     const Point wrong = *driver.touchPoint(walkTo("DuvoruVuvir", 9).child("wrong1"));
     const auto misses = [&] {

@@ -1,7 +1,7 @@
 #include "gameASFiles/learning/LearningStrip.h"
 #include "drive/tours/LearningTour.h"
 #include "platform/Platform.h"
-#include "support/Bench.h"
+#include "support/Fixtures.h"
 
 namespace wt::test {
 namespace {
@@ -143,19 +143,8 @@ TEST_F(LearningStrip, APuzzleFinishedAsTheNextPanelArrivesSaysItsOwnNumber) {
 
 TEST_F(LearningStrip, ASkippedCountingPanelTakesNoAnswerUntilItHasComeRoundAgain) {
     const Clip panel = walkTo("ZuzorirOzerevu", 17), right = panel.child("right_btn");
-    const double stop = panel.x(), step = 0.03 * driver.screen().height;
     skip();
-    int taps = 0;
-    do {
-        awaitLearningPanel(driver);
-        skip();
-        for (driver.tick(); !driver.find("btnMove"); driver.tick())
-            if (const auto point = driver.touchPoint(right); point && panel.x() > stop + 10 * step) {
-                driver.tap(*point);
-                ++taps;
-            }
-    } while (awaitLearningPanel(driver) != panel);
-    ASSERT_GT(taps, 0);
+    ASSERT_GT(tapAllLapLong(driver, panel, awaitLearningPanel, {right}, 10 * 0.03 * driver.screen().height), 0);
     EXPECT_EQ(levelsComplete(), 0);
     driver.tap(right);
     driver.awaitEvent("Game Level Complete");

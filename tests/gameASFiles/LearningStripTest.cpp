@@ -36,6 +36,9 @@ struct LearningStrip : ::testing::Test {
     long levelsComplete() const {
         return std::ranges::count(driver.events, "Game Level Complete", &Driver::Event::name);
     }
+    long timesHeard(std::string_view part) const {
+        return std::ranges::count_if(driver.sounds, [part](const auto& sound) { return contains(sound.path, part); });
+    }
 
     Driver driver;
     Visit visit{driver};
@@ -153,16 +156,29 @@ TEST_F(LearningStrip, ASkippedCountingPanelTakesNoAnswerUntilItHasComeRoundAgain
 
 TEST_F(LearningStrip, AWrongTapSoundsAgainAfterAllSoundWasStopped) {
     const Point wrong = *driver.touchPoint(walkTo("DuvoruVuvir", 9).child("wrong1"));
-    const auto misses = [&] {
-        return std::ranges::count_if(driver.sounds, [](const auto& sound) { return contains(sound.path, "Wrong3"); });
-    };
     driver.sounds.clear();
     driver.tap(wrong);
     driver.tap(wrong);
-    EXPECT_EQ(misses(), 1) << "silent while the last one sounds";
+    EXPECT_EQ(timesHeard("Wrong3"), 1) << "silent while the last one sounds";
     driver.platform().sound.stopAll();
     driver.tap(wrong);
-    EXPECT_EQ(misses(), 2);
+    EXPECT_EQ(timesHeard("Wrong3"), 2);
+}
+
+TEST_F(LearningStrip, TheScrubSoundsAgainAfterAllSoundWasStopped) {
+    const Clip brush = walkTo("DuvoruVuvir", 33).child("_source");
+    const Point grip = *driver.touchPoint(brush);
+    driver.sounds.clear();
+    driver.press(grip);
+    for (const double x : {10.0, 20.0}) {
+        driver.move(grip + Point{x, 0});
+        driver.tick();
+    }
+    EXPECT_EQ(timesHeard("Swipe"), 1) << "one at a time";
+    driver.platform().sound.stopAll();
+    driver.move(grip + Point{30, 0});
+    EXPECT_EQ(timesHeard("Swipe"), 2);
+    driver.release(grip);
 }
 
 TEST_F(LearningStrip, ASkipCutsTheTitleAndDisarmsTheStreetsRightAnswers) {

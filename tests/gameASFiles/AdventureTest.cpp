@@ -2,7 +2,7 @@
 #include "gameASFiles/adventure/Adventures.h"
 #include "gameASFiles/strip/ScrollingRow.h"
 #include "kit/Watchers.h"
-#include "support/Bench.h"
+#include "support/Fixtures.h"
 
 namespace wt::test {
 namespace {
@@ -118,6 +118,18 @@ TEST_F(Adventure, JungleCardsAreLockedUntilAWrongPairHasTurnedBack) {
         "no pair", [&] { return panel.child("obj1_a").frame() == 3; }, 500ms);
     driver.wait(550ms);
     for (const Clip& card : childrenNamed(panel, "obj")) EXPECT_EQ(card.frame(), 1);
+}
+
+TEST_F(Adventure, AJungleWhackSkippedTakesNoTapUntilItHasComeRoundAgain) {
+    start("DadevEvozezured");
+    const Clip panel = skipTo("activity7");
+    const auto holes = childrenNamed(panel, "whack");
+    skip();
+    ASSERT_GT(tapAllLapLong(driver, panel, awaitPanel, holes, 10 * 0.02 * driver.screen().height), 2);
+    for (const Clip& hole : holes) EXPECT_EQ(hole.frame(), 1) << hole.name();
+    EXPECT_EQ(raised("Game Level Complete"), 0);
+    solve(driver, panel);
+    EXPECT_EQ(raised("Game Level Complete"), 1);
 }
 
 TEST(AdventureArt, WithoutItsClipsLeavesTheGame) {

@@ -1,7 +1,7 @@
 #include "gameASFiles/learning/LearningStrip.h"
 #include "drive/tours/LearningTour.h"
 #include "platform/Platform.h"
-#include "support/Bench.h"
+#include "support/Fixtures.h"
 
 namespace wt::test {
 namespace {
@@ -35,6 +35,9 @@ struct LearningStrip : ::testing::Test {
     }
     long levelsComplete() const {
         return std::ranges::count(driver.events, "Game Level Complete", &Driver::Event::name);
+    }
+    long timesHeard(std::string_view part) const {
+        return std::ranges::count_if(driver.sounds, [part](const auto& sound) { return contains(sound.path, part); });
     }
 
     Driver driver;
@@ -117,18 +120,65 @@ TEST_F(LearningStrip, APieceHeldWhileItsPanelLeavesGoesHomeInSilence) {
     EXPECT_FALSE(driver.heard("Wrong3"));
 }
 
+TEST_F(LearningStrip, APuzzleFinishedAsTheNextPanelArrivesSaysItsOwnNumber) {
+    const Clip panel = walkTo("ZuzorirOzerevu", 3), piece = panel.child("o4"), outline = panel.child("o4Target");
+    const double stop = panel.x(), step = 0.03 * driver.screen().height;
+    for (int n = 1; n <= 3; ++n) driver.drag(panel.child(numbered("o", n)), panel.child(numbered("o", n, "Target")));
+    skip();
+    const Point grip = *driver.touchPoint(piece), hold = grip - piece.stageBounds().centre();
+    driver.press(grip);
+    // The number comes 1500 ms after the last piece, and the next panel stands some 800 ms after it.
+    for (const Clip next = driver.find("activity4"); next.x() - stop > 20 * step;) {
+        driver.move(outline.stageBounds().centre() + hold);
+        driver.tick();
+    }
+    const long levels = levelsComplete();
+    words();
+    driver.release(outline.stageBounds().centre() + hold);
+    ASSERT_EQ(levelsComplete(), levels + 1);
+    ASSERT_EQ(awaitLearningPanel(driver).name(), "activity4");
+    driver.wait(2s);
+    const Names said = words();
+    EXPECT_THAT(said, ::testing::Contains("Three"));
+    EXPECT_THAT(said, ::testing::Not(::testing::Contains("Four")));
+    EXPECT_EQ(levelsComplete(), levels + 1);
+}
+
+TEST_F(LearningStrip, ASkippedCountingPanelTakesNoAnswerUntilItHasComeRoundAgain) {
+    const Clip panel = walkTo("ZuzorirOzerevu", 17), right = panel.child("right_btn");
+    skip();
+    ASSERT_GT(tapAllLapLong(driver, panel, awaitLearningPanel, {right}, 10 * 0.03 * driver.screen().height), 0);
+    EXPECT_EQ(levelsComplete(), 0);
+    driver.tap(right);
+    driver.awaitEvent("Game Level Complete");
+    EXPECT_EQ(levelsComplete(), 1);
+}
+
 TEST_F(LearningStrip, AWrongTapSoundsAgainAfterAllSoundWasStopped) {
     const Point wrong = *driver.touchPoint(walkTo("DuvoruVuvir", 9).child("wrong1"));
-    const auto misses = [&] {
-        return std::ranges::count_if(driver.sounds, [](const auto& sound) { return contains(sound.path, "Wrong3"); });
-    };
     driver.sounds.clear();
     driver.tap(wrong);
     driver.tap(wrong);
-    EXPECT_EQ(misses(), 1) << "silent while the last one sounds";
+    EXPECT_EQ(timesHeard("Wrong3"), 1) << "silent while the last one sounds";
     driver.platform().sound.stopAll();
     driver.tap(wrong);
-    EXPECT_EQ(misses(), 2);
+    EXPECT_EQ(timesHeard("Wrong3"), 2);
+}
+
+TEST_F(LearningStrip, TheScrubSoundsAgainAfterAllSoundWasStopped) {
+    const Clip brush = walkTo("DuvoruVuvir", 33).child("_source");
+    const Point grip = *driver.touchPoint(brush);
+    driver.sounds.clear();
+    driver.press(grip);
+    for (const double x : {10.0, 20.0}) {
+        driver.move(grip + Point{x, 0});
+        driver.tick();
+    }
+    EXPECT_EQ(timesHeard("Swipe"), 1) << "one at a time";
+    driver.platform().sound.stopAll();
+    driver.move(grip + Point{30, 0});
+    EXPECT_EQ(timesHeard("Swipe"), 2);
+    driver.release(grip);
 }
 
 TEST_F(LearningStrip, ASkipCutsTheTitleAndDisarmsTheStreetsRightAnswers) {

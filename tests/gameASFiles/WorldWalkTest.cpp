@@ -1,4 +1,5 @@
 #include "drive/tours/WorldWalkTour.h"
+#include "gameASFiles/worldwalk/DoorVisit.h"
 #include "platform/Platform.h"
 #include "support/Bench.h"
 
@@ -123,12 +124,65 @@ TEST_F(WorldWalk, ATapAsTheBeeLandsStartsNoSilentJump) {
     EXPECT_FALSE(driver.waitUntil([&] { return bee.frame() > 15; }, 2s));
 }
 
+TEST_F(WorldWalk, ABrushHeldUntilTheWorldIsBackStillScrubsAloudOnTheNextVisit) {
+    enter("DaduRez", 4);
+    const Clip brush = driver.find("_source");
+    const Point grip = middleOf("_source"), reach = grip - brush.child("lather").stageBounds().centre();
+    std::vector<Point> patches;
+    for (int n = 1; n <= 8; ++n) patches.push_back(middleOf(numbered("_target", n)));
+    // The finger stays down from the last scrub until the world is back.
+    driver.press(grip);
+    for (const Point patch : patches)
+        for (int k = 0; k < 60; ++k) {
+            driver.move(patch + reach + Point{k % 2 * 8.0, 0});
+            driver.tick();
+        }
+    driver.await(
+        "the return", [&] { return !driver.find("_source"); }, 20s);
+    driver.release(grip);
+    awaitWorld(driver);
+    enterDoor(driver, 4);
+    const long before = timesHeard("SwipeDryLeaves");
+    driver.press(middleOf("_source"));
+    driver.move(middleOf("_source") + Point{20, 0});
+    EXPECT_EQ(timesHeard("SwipeDryLeaves"), before + 1);
+    driver.release({});
+}
+
 TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {
     enter("DaduRez", 6);
     const Clip other = driver.find(driver.find("bubble1") ? "food2" : "food1");
     driver.drag(other, driver.find("beeThinking"));
     EXPECT_TRUE(other.visible());
     EXPECT_FALSE(driver.heard("Chew11"));
+}
+
+TEST(Dolphin, SaysWhatItsLabelsNameAndNothingForALabelThatNamesNone) {
+    Bench bench;
+    Movie dolphin(6);
+    dolphin.add(Shape().box({0, 0, 200, 100}, 0x4488CC));
+    dolphin.label(2, "PS");
+    dolphin.label(4, "PS_xtra/Wrong3");
+    Movie area;
+    area.add(dolphin, "_target");
+    area.add(block({300, 0, 50, 50}), "obj1");
+    Movie scene, art;
+    scene.add(area, "ccontent");
+    art.add(scene, "bg");
+    art.add(block({0, 0, 100, 100}), "final");
+    art.add(block({0, 0, 10, 10}, 0xFF0000, 3), "bgameover");
+    const Clip root = bench.show(art);
+
+    const worldwalk::Setup setup = worldwalk::VivodIvo();
+    RandomPlus shapes(bench.scope.random(), 9, 1);
+    worldwalk::DoorVisit visit(bench.scope, {setup, root, {}, shapes, [] {}, [] {}});
+    ASSERT_EQ(setup.doors[4].label, "Dolphin_Ice_Cream");
+    ASSERT_TRUE(visit.start(setup.doors[4]));
+    Names heard;
+    bench.scope.listen(bench.platform.sound.started, [&](const std::string& path, bool) { heard.push_back(path); });
+    root.child("bg").child("ccontent").child("_target").gotoAndPlay(1);
+    bench.tick(6);
+    EXPECT_THAT(heard, ElementsAre(::testing::HasSubstr("xtra/Wrong3")));
 }
 
 } // namespace

@@ -28,4 +28,21 @@ void putMenuOfPacks(const AppFolder& folder, const Names& packs) {
             "<category><subpanel background='bg.art' bgscale='scalingwidth-1'>" + buttons + "</subpanel></category>");
 }
 
+int tapAllLapLong(drive::Driver& driver, const Clip& panel, Clip (*awaitPanel)(drive::Driver&),
+                  const std::vector<Clip>& targets, double near) {
+    const double stop = panel.x();
+    int taps = 0;
+    do {
+        awaitPanel(driver);
+        driver.tap(driver.find("btnMove"));
+        for (driver.tick(); !driver.find("btnMove"); driver.tick())
+            for (const Clip& target : targets)
+                if (const auto point = driver.touchPoint(target); point && std::abs(panel.x() - stop) > near) {
+                    driver.tap(*point);
+                    ++taps;
+                }
+    } while (awaitPanel(driver) != panel);
+    return taps;
+}
+
 } // namespace wt::test

@@ -15,4 +15,10 @@ void putMenu(const AppFolder& folder, const std::string& categories);
 /// One category in the compact layout, with a button for each of these packs, named after its place.
 void putMenuOfPacks(const AppFolder& folder, const Names& packs);
 
+/// Skips the panels of a strip game, from the one that stands, until `panel` stands again a lap later. On every frame
+/// of the walks in between, each of `targets` that can be reached is tapped, unless `panel` is within `near` pixels
+/// of where it stands. Gives the number of taps.
+int tapAllLapLong(drive::Driver& driver, const Clip& panel, Clip (*awaitPanel)(drive::Driver&),
+                  const std::vector<Clip>& targets, double near);
+
 } // namespace wt::test

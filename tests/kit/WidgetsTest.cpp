@@ -1,6 +1,8 @@
+#include "activities/rules/Conventions.h"
 #include "kit/Chance.h"
 #include "kit/Furniture.h"
 #include "kit/ScrollManageDocClass.h"
+#include "kit/Sounds.h"
 #include "support/Bench.h"
 
 namespace wt::test {
@@ -168,6 +170,20 @@ TEST_F(Widgets, AFreezeNeverOutlastsItsPause) {
     EXPECT_EQ(scope.frameRate(), 0);
     scope.clear();
     EXPECT_EQ(scope.frameRate(), 24);
+}
+
+TEST(NumberWords, GoToTwentyAndTheActivitiesCountToTen) {
+    struct Case {
+        int number;
+        std::string word; ///< empty: none
+        bool counted;
+    };
+    for (const auto& [number, word, counted] :
+         {Case{0, "", false}, Case{1, "One", true}, Case{10, "Ten", true}, Case{11, "Eleven", false},
+          Case{20, "Twenty", false}, Case{21, "", false}}) {
+        EXPECT_EQ(numberWord(number), sharedSound("zz_Games/" + word)) << number;
+        EXPECT_EQ(countingWord(number), counted ? std::optional(gameWord(word)) : std::nullopt) << number;
+    }
 }
 
 TEST(Chance, RandomPlusDealsWholeDecksAndFavoursTheMiddle) {

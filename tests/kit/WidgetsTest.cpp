@@ -1,5 +1,6 @@
 #include "activities/rules/Conventions.h"
 #include "kit/Chance.h"
+#include "kit/Fit.h"
 #include "kit/Furniture.h"
 #include "kit/ScrollManageDocClass.h"
 #include "kit/Sounds.h"
@@ -170,6 +171,19 @@ TEST_F(Widgets, AFreezeNeverOutlastsItsPause) {
     EXPECT_EQ(scope.frameRate(), 0);
     scope.clear();
     EXPECT_EQ(scope.frameRate(), 24);
+}
+
+TEST_F(Widgets, ABandAcrossTheScreenIsAsWideAsAskedAndHalfwayDown) {
+    struct Case {
+        double factor, width, y;
+    };
+    for (const auto [factor, width, y] : {Case{1, 1000, 125}, Case{1.01, 1010, 123.75}}) {
+        const Clip band = show(block({0, 0, 400, 100}));
+        band.moveTo({30, 40});
+        fitAcrossScreen(scope, band, factor);
+        EXPECT_EQ(std::tuple(band.width(), band.height(), band.x(), band.y()), std::tuple(width, width / 4, 0.0, y))
+            << factor;
+    }
 }
 
 TEST(NumberWords, GoToTwentyAndTheActivitiesCountToTen) {

@@ -38,11 +38,7 @@ public:
     /// For a wrong tap: silent while the last one still sounds.
     void wrongAns() { wrong_.play(); }
     /// On top of the panel; without a place, where it stands.
-    void playStars(std::optional<Point> at = {}) const {
-        stars_.clip().raise();
-        if (at) stars_.clip().moveTo(*at);
-        stars_.play();
-    }
+    void playStars(std::optional<Point> at = {}) const { stars_.playOnTop(at); }
 
     void stopTitle() const { host_.stopTitle(); }
     void hideSkip() const { host_.btnMove.hide(); }

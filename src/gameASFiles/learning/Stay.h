@@ -34,6 +34,8 @@ public:
     Channel play(std::string_view sound) const { return play(sharedSound(sound)); }
     Channel play(const File& sound) const { return host_.sounds.play(sound); }
     Channel playRightSnd() const { return play(rightSound_); }
+    /// The same, for a gesture that asks for it on every move: it does not start again while it is playing.
+    SoloSound soloRightSnd() const { return {host_.sounds, sharedSound(rightSound_)}; }
     Channel playMiss() const { return play(missSound); }
     /// For a wrong tap: silent while the last one still sounds.
     void wrongAns() { wrong_.play(); }

@@ -29,6 +29,12 @@ public:
         animation_.moveTo(animation_.parent().fromStage(onStage));
         play();
     }
+    /// Over its siblings; at `inParent`, in its parent's units, or where it stands.
+    void playOnTop(std::optional<Point> inParent = {}) const {
+        animation_.raise();
+        if (inParent) animation_.moveTo(*inParent);
+        play();
+    }
 
 private:
     void retire() const {

@@ -19,6 +19,11 @@ void coverScreen(const Scope& scope, const Clip& clip, double widthFactor, doubl
     if (clip.height() < scope.H()) scalingheight(scope, clip, heightFactor);
 }
 
+void fitAcrossScreen(const Scope& scope, const Clip& clip, double factor) {
+    scalingwidth(scope, clip, factor);
+    clip.moveTo({0, (scope.H() - clip.height()) / 2});
+}
+
 void stretchOverScreen(const Scope& scope, const Clip& clip) {
     clip.setWidth(scope.W());
     clip.setHeight(scope.H());

@@ -16,6 +16,8 @@ inline void scalingheight(const Scope& scope, const Clip& clip, double factor) {
 inline void scalingwidth(const Scope& scope, const Clip& clip, double factor) { fitWidth(clip, factor * scope.W()); }
 /// To `widthFactor` times W; if it is then less than H high, to `heightFactor` times H instead.
 void coverScreen(const Scope& scope, const Clip& clip, double widthFactor = 1, double heightFactor = 1);
+/// To `factor` times W, at the left edge and halfway down: a band across the screen, for art with a top-left origin.
+void fitAcrossScreen(const Scope& scope, const Clip& clip, double factor = 1);
 
 /// Layouts have one variant for screens wider than 3:2 and one for the others.
 inline bool isWide(const Scope& scope) { return scope.W() / scope.H() > 1.5; }

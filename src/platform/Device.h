@@ -13,7 +13,6 @@ class Backend;
 struct DeviceFacts {
     std::string architecture = "ARM";
     std::string operatingSystem = "Linux";
-    std::string manufacturer = "Desktop Linux";
     PixelSize resolution{1280, 720};
 };
 

@@ -18,7 +18,6 @@ public:
     /// The wipe and the tick stand still; the vocal is the caller's to stop.
     void tweenPause();
     void tweenResume();
-    void removeLyrics() { scope_.close(); }
 
     /// White with a black highlight, for dark scenes, from the next line on.
     void swapColors(bool swapped);

@@ -2,7 +2,6 @@
 
 #include "kit/Fit.h"
 #include "kit/Furniture.h"
-#include "settings/Analytics.h"
 
 namespace wt {
 namespace {
@@ -73,18 +72,18 @@ void FileManager::confirmdelete(const std::string& folder, const std::string& di
 
     box.child("dialogtext").setText("Do you wish to delete \n" + displayName + "?");
     box.need("deletetext2").setText("It can be downloaded again anytime.");
-    onFeltTap(dialog_, box.child("btndialogyes"), [this, folder, displayName] { deletefile(folder, displayName); });
+    onFeltTap(dialog_, box.child("btndialogyes"), [this, folder] { deletefile(folder); });
     onFeltTap(dialog_, box.child("btndialogno"), dontDownload);
     app_.overlays.claim(dialog_, Overlay::Dialog, dontDownload);
 }
 
-void FileManager::deletefile(const std::string& folder, const std::string& displayName) {
+void FileManager::deletefile(const std::string& folder) {
     dialog_.clear();
     Files& files = list_.files();
     // The marker goes first: a pack that is only partly deleted must not pass for complete.
     const File entry = downloadFolder() / folder;
     if (files.exists(markerIn(entry))) files.remove(markerIn(entry));
-    if (files.remove(entry)) analytics::logEventDelete(displayName);
+    files.remove(entry);
     fileman();
 }
 

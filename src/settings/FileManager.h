@@ -15,7 +15,7 @@ private:
     void fileman();
     std::string sizeText(const std::string& folder) const;
     void confirmdelete(const std::string& folder, const std::string& displayName);
-    void deletefile(const std::string& folder, const std::string& displayName);
+    void deletefile(const std::string& folder);
 
     App& app_;
     Scope list_;

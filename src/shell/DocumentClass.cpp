@@ -4,7 +4,6 @@
 #include "kit/Fit.h"
 #include "packs/FirstRunCopy.h"
 #include "platform/display/Input.h"
-#include "settings/Analytics.h"
 #include "settings/CleanUp.h"
 #include "shell/SceneTable.h"
 
@@ -16,8 +15,6 @@ DocumentClass::DocumentClass(Scope& parent, Addresses addresses) : app_(parent, 
     entryLogo();
     copyCommonSnds(app_.scope);
     deleteContentFirstTime(app_);
-    analytics::startSession();
-    analytics::logEventAppstart("AppStart");
     app_.scenes.goTo(scenes::start);
 }
 

@@ -1,6 +1,9 @@
+#include "activities/rules/Conventions.h"
 #include "kit/Chance.h"
+#include "kit/Fit.h"
 #include "kit/Furniture.h"
 #include "kit/ScrollManageDocClass.h"
+#include "kit/Sounds.h"
 #include "support/Bench.h"
 
 namespace wt::test {
@@ -168,6 +171,33 @@ TEST_F(Widgets, AFreezeNeverOutlastsItsPause) {
     EXPECT_EQ(scope.frameRate(), 0);
     scope.clear();
     EXPECT_EQ(scope.frameRate(), 24);
+}
+
+TEST_F(Widgets, ABandAcrossTheScreenIsAsWideAsAskedAndHalfwayDown) {
+    struct Case {
+        double factor, width, y;
+    };
+    for (const auto [factor, width, y] : {Case{1, 1000, 125}, Case{1.01, 1010, 123.75}}) {
+        const Clip band = show(block({0, 0, 400, 100}));
+        band.moveTo({30, 40});
+        fitAcrossScreen(scope, band, factor);
+        EXPECT_EQ(std::tuple(band.width(), band.height(), band.x(), band.y()), std::tuple(width, width / 4, 0.0, y))
+            << factor;
+    }
+}
+
+TEST(NumberWords, GoToTwentyAndTheActivitiesCountToTen) {
+    struct Case {
+        int number;
+        std::string word; ///< empty: none
+        bool counted;
+    };
+    for (const auto& [number, word, counted] :
+         {Case{0, "", false}, Case{1, "One", true}, Case{10, "Ten", true}, Case{11, "Eleven", false},
+          Case{20, "Twenty", false}, Case{21, "", false}}) {
+        EXPECT_EQ(numberWord(number), sharedSound("zz_Games/" + word)) << number;
+        EXPECT_EQ(countingWord(number), counted ? std::optional(gameWord(word)) : std::nullopt) << number;
+    }
 }
 
 TEST(Chance, RandomPlusDealsWholeDecksAndFavoursTheMiddle) {

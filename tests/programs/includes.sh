@@ -10,9 +10,9 @@ for layer in platform kit packs player 'activities alphabet Ungeneralise gameASF
         # Games take their contract from the activities' game host.
         allowed="$below$room"
         [[ $room == gameASFiles ]] && allowed+="|activities"
-        grep -rn '#include "' "$room" | grep -vE "#include \"($allowed)/" && fail "$room includes what is not below it"
+        grep -rnE '#\s*include\s*"' "$room" | grep -vE "#\s*include\s*\"($allowed)/" && fail "$room includes what is not below it"
         [[ $room == platform ]] && continue
-        grep -rnE '#include <.*[./]' "$room" | grep -v '<fmt/' && fail "$room includes a library"
+        grep -rnE '#\s*include\s*<.*[./]' "$room" | grep -v '<fmt/' && fail "$room includes a library"
     done
     below+="${layer// /|}|"
 done

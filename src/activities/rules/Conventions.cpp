@@ -29,9 +29,7 @@ std::optional<std::string> soundLabelOf(const Clip& clip) {
 }
 
 std::optional<File> countingWord(int number) {
-    constexpr std::array words = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
-    if (number < 1 || number > std::ssize(words)) return std::nullopt;
-    return sharedSound(fmt::format("zz_Games/{}", words[number - 1]));
+    return number >= 1 && number <= 10 ? std::optional(numberWord(number)) : std::nullopt;
 }
 
 void fadeInPicture(Scope& scope, const Clip& picture, Action then) {

@@ -21,9 +21,7 @@ void askFor(Turn& turn, int number) {
 
 /// A tap handler for wrong answers that plays one miss sound at a time.
 Action guardedMiss(Turn& turn) {
-    return [&turn, &channel = turn.keep<Channel>()] {
-        if (!channel.playing()) channel = turn.play(missSound);
-    };
+    return [&miss = turn.keep<SoloSound>(turn.solo(missSound))] { miss.play(); };
 }
 
 class FlashCards {

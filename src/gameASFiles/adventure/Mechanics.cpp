@@ -29,11 +29,6 @@ void putAway(const Clip& panel, const Names& names) {
     rewindAll(panel, names);
 }
 
-void fitTitleToWidth(const Scope& scope, const Clip& titleScreen) {
-    scalingwidth(scope, titleScreen, 1.01);
-    titleScreen.moveTo({0, (scope.H() - titleScreen.height()) / 2});
-}
-
 void playStars(Turn& turn) {
     const Clip stars = turn.panel.child("stars");
     playThrough(turn.scope, stars, [stars] { stars.gotoAndStop(1); });

@@ -26,8 +26,6 @@ void rewindAll(const Clip& panel, const Names& names);
 /// Hidden, and stopped on frame 1.
 void putAway(const Clip& panel, const Names& names);
 
-/// As wide as the screen and a little more, and centred from top to bottom.
-void fitTitleToWidth(const Scope& scope, const Clip& titleScreen);
 /// Plays the panel's `stars` once.
 void playStars(Turn& turn);
 /// Plays a clip on from where it stands, and holds it on its last frame. On each frame labelled `cue`, `sound` plays.

@@ -70,7 +70,7 @@ private:
         character.moveTo({0.6 * character.width(), scope.H() - 0.7 * character.height()});
         character.setInput(false);
         turnTyres(false);
-        fitTitleToWidth(scope, titleScreen);
+        fitAcrossScreen(scope, titleScreen, 1.01);
         return addLayer(root, {numberedNames("foreground", 3), 0.45, 0.55, 0.02}) &&
                addLayer(root, {numberedNames("parallax", 3), 0.25, 0.37, 0.03}) &&
                addLayer(root, {numberedNames("parallax", 3, "2"), 0.5, 0, 0.0025});

@@ -91,7 +91,7 @@ public:
 private:
     void rub() {
         if (!brush_.visible()) return;
-        if (!sndBrush_.playing()) sndBrush_ = turn_.play("xtra/Chalk");
+        brushing_.play();
         for (const Clip& spot : spots_)
             if (brush_.overlaps(spot)) spot.setAlpha(spot.alpha() - wipedPerMove);
         if (!allFaded(spots_)) return;
@@ -103,7 +103,7 @@ private:
     Turn& turn_;
     Clip brush_;
     std::vector<Clip> spots_;
-    Channel sndBrush_;
+    SoloSound brushing_{turn_.solo("xtra/Chalk")};
     DragAndDrop drag_;
 };
 

@@ -135,7 +135,7 @@ private:
         character.gotoAndStop(swimming);
         scalingheight(scope, character, 0.6);
         character.moveTo({character.width() / 3, 0.5 * scope.H()});
-        fitTitleToWidth(scope, titleScreen);
+        fitAcrossScreen(scope, titleScreen, 1.01);
         for (const Clip& panel : childrenOf(root, numberedNames("activity", puzzleNames.size()) + Names{"homepg"})) {
             panel.child("frameBorder").hide();
             for (const Clip& outline : childrenNamed(panel, "Target")) outline.setAlpha(outlineAlpha);

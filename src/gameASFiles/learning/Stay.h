@@ -3,6 +3,7 @@
 #include "gameASFiles/Keeper.h"
 #include "gameASFiles/Series.h"
 #include "kit/Burst.h"
+#include "kit/SoloSound.h"
 #include "kit/Sounds.h"
 #include "kit/Watchers.h"
 
@@ -10,6 +11,8 @@ namespace wt::learning {
 
 /// One stay at a panel, from its arrival until it has left the screen.
 class Stay : public Keeper {
+    static constexpr std::string_view missSound = "xtra/Wrong3";
+
 public:
     struct Host {
         Scope& sounds; ///< outlives the stay
@@ -31,17 +34,13 @@ public:
     Channel play(std::string_view sound) const { return play(sharedSound(sound)); }
     Channel play(const File& sound) const { return host_.sounds.play(sound); }
     Channel playRightSnd() const { return play(rightSound_); }
-    Channel playMiss() const { return play("xtra/Wrong3"); }
+    /// The same, for a gesture that asks for it on every move: it does not start again while it is playing.
+    SoloSound soloRightSnd() const { return {host_.sounds, sharedSound(rightSound_)}; }
+    Channel playMiss() const { return play(missSound); }
     /// For a wrong tap: silent while the last one still sounds.
-    void wrongAns() {
-        if (!wrongSndChan_.playing()) wrongSndChan_ = playMiss();
-    }
+    void wrongAns() { wrong_.play(); }
     /// On top of the panel; without a place, where it stands.
-    void playStars(std::optional<Point> at = {}) const {
-        stars_.clip().raise();
-        if (at) stars_.clip().moveTo(*at);
-        stars_.play();
-    }
+    void playStars(std::optional<Point> at = {}) const { stars_.playOnTop(at); }
 
     void stopTitle() const { host_.stopTitle(); }
     void hideSkip() const { host_.btnMove.hide(); }
@@ -55,7 +54,7 @@ private:
     std::string_view rightSound_;
     Host host_;
     Burst stars_;
-    Channel wrongSndChan_;
+    SoloSound wrong_{host_.sounds, sharedSound(missSound)};
 };
 
 /// A rule of play, bound to its counts.

@@ -147,9 +147,9 @@ Rule setCleaning(int marks) {
         const auto dirt = numberedChildren(stay.panel, "_target", marks),
                    falling = numberedChildren(stay.panel, "_fall", marks);
         auto& tool = stay.keep<std::optional<RubbingTool>>();
-        const auto onMoveCleaning = [=, &stay, &tool, &scrub = stay.keep<Channel>()] {
+        const auto onMoveCleaning = [=, &stay, &tool, &scrub = stay.keep<SoloSound>(stay.soloRightSnd())] {
             constexpr double fadePerMove = 0.015;
-            if (!scrub.playing()) scrub = stay.playRightSnd();
+            scrub.play();
             for (int k = 0; k < marks; ++k) {
                 if (brush.overlaps(dirt[k])) dirt[k].setAlpha(dirt[k].alpha() - fadePerMove);
                 if (brush.overlaps(falling[k])) falling[k].play();

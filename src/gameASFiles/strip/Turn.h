@@ -2,6 +2,7 @@
 
 #include "gameASFiles/Keeper.h"
 #include "gameASFiles/Series.h"
+#include "kit/SoloSound.h"
 #include "kit/Sounds.h"
 
 namespace wt::strip {
@@ -23,6 +24,8 @@ public:
     /// A shared sound; an empty name is silence.
     Channel play(std::string_view sound) const { return sound.empty() ? Channel() : play(sharedSound(sound)); }
     Channel play(const File& sound) const { return host_.sounds.play(sound); }
+    /// A shared sound that does not start again while it is playing.
+    SoloSound solo(std::string_view sound) const { return {host_.sounds, sharedSound(sound)}; }
     const Clip& character() const { return host_.character; }
     void hideSkip() const { host_.skipButton.hide(); }
     void win() const {

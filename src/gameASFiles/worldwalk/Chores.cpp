@@ -1,5 +1,8 @@
 #include "gameASFiles/worldwalk/MiniGames.h"
 
+#include "kit/SoloSound.h"
+#include "kit/Sounds.h"
+
 namespace wt::worldwalk {
 namespace {
 
@@ -113,14 +116,14 @@ private:
         }
         if (plant.onLastFrame()) return stopPouring();
         can_.play();
-        if (!water_.playing()) water_ = visit_.play("water/WaterFall1");
+        water_.play();
     }
 
     DoorVisit& visit_;
     Scope hold_{visit_.scope};
     Clip scene_, can_;
     Job pressing_;
-    Channel water_;
+    SoloSound water_{visit_.scope, sharedSound("water/WaterFall1")};
 };
 
 } // namespace

@@ -21,12 +21,6 @@ DragAndDrop& dragPieces(DoorVisit& visit, const std::vector<Clip>& pieces, std::
     return drag;
 }
 
-void burstOnTop(const Burst& burst, Point inParent) {
-    burst.clip().moveTo(inParent);
-    burst.clip().raise();
-    burst.play();
-}
-
 class ShapesAndShadows {
 public:
     static constexpr int perRound = 3;
@@ -59,7 +53,7 @@ private:
         if (shadow == shadows_.end() || !held.piece.overlaps(*shadow)) return held.returnHome();
         visit_.play("Sfx/SfxWindChime4");
         drag_.disarm(held.piece);
-        burstOnTop(stars_, shadow->position());
+        stars_.playOnTop(shadow->position());
         held.piece.moveTo(shadow->position());
         if (++placed_ % perRound != 0) return;
         if (--roundsLeft_ > 0) {
@@ -169,7 +163,7 @@ bool startJoinParts(DoorVisit& visit, const Parts& parts) {
         outline.hide();
         drag->disarm(held.piece);
         held.piece.moveTo(outline.position());
-        burstOnTop(burst, middleOf(held.piece));
+        burst.playOnTop(middleOf(held.piece));
         visit.play("Sfx/SfxWindChime4");
         if (++placed < parts.count) return;
 
@@ -199,7 +193,7 @@ bool startSortColor(DoorVisit& visit, const Sorting& sorting) {
         if (!held.piece.overlaps(container)) return refuse(visit, held);
         held.piece.hide();
         container.nextFrame();
-        burstOnTop(burst, sorting.burstInMiddle ? middleOf(container) : container.position());
+        burst.playOnTop(sorting.burstInMiddle ? middleOf(container) : container.position());
         visit.play("Sfx/SfxWindChime16");
         if (std::ranges::all_of(containers, &Clip::onLastFrame)) visit.endWithPraise();
     };

@@ -1,5 +1,6 @@
 #include "gameASFiles/worldwalk/WorldWalk.h"
 
+#include "kit/Fit.h"
 #include "kit/Furniture.h"
 #include "kit/Sounds.h"
 
@@ -26,8 +27,7 @@ void WorldWalk::setHome(const Clip& root, const Clip& homeButton) {
         scalingheight(scope_, homeScreen, *setup_.homeHeight);
         homeScreen.moveTo(screenCentre(scope_));
     } else {
-        scalingwidth(scope_, homeScreen, 1);
-        homeScreen.moveTo({0, (scope_.H() - homeScreen.height()) / 2});
+        fitAcrossScreen(scope_, homeScreen);
     }
     scope_.onTap(homeScreen, [this] { gotoMain(); });
     playLooping(scope_, setup_.worldMusic);

@@ -24,7 +24,6 @@ public:
 
     void makeInput(const InputRules& rules);
     bool isInput() const { return input_.has_value(); }
-    bool focused() const { return focused_; }
     void setFocused(bool focused);
     /// UTF-8, with "\b" for Backspace and "\n" for Enter.
     void type(std::string_view keys);

@@ -29,6 +29,4 @@ void TextField::makeInput(const InputRules& rules) const {
     if (*this) node()->textBlock()->makeInput(rules);
 }
 
-bool TextField::hasFocus() const { return *this && node()->textBlock()->focused(); }
-
 } // namespace wt

@@ -31,7 +31,6 @@ public:
 
     /// A press gives it the focus. The caret stays at the end of the text, and the field scrolls to show it.
     void makeInput(const InputRules& rules) const;
-    bool hasFocus() const;
 };
 
 } // namespace wt

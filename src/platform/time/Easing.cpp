@@ -9,12 +9,9 @@ using std::numbers::pi;
 
 double linear(double t) { return t; }
 double quadIn(double t) { return t * t; }
-double cubicIn(double t) { return t * t * t; }
-double quartIn(double t) { return std::pow(t, 4); }
 double strongIn(double t) { return std::pow(t, 5); }
 double sineIn(double t) { return 1 - std::cos(t * pi / 2); }
 double expoIn(double t) { return t <= 0 ? 0 : std::exp2(10 * (t - 1)); }
-double circIn(double t) { return 1 - std::sqrt(1 - t * t); }
 
 double backIn(double t) {
     constexpr double overshoot = 1.70158; // swings back by a tenth of the way

@@ -9,12 +9,9 @@ namespace ease {
 
 double linear(double t);
 double quadIn(double t);
-double cubicIn(double t);
-double quartIn(double t);
 double strongIn(double t); ///< quintic
 double sineIn(double t);
 double expoIn(double t);
-double circIn(double t);
 double backIn(double t);
 double elasticIn(double t);
 double bounceIn(double t);

@@ -284,5 +284,18 @@ TEST_F(JingleBells, LeavingWhileTheMoversRunLeavesNothingRunning) {
     }
 }
 
+TEST_F(JingleBells, LeavingStopsTheTapSoundThatRingsWithTheVocal) {
+    Scope visit(scope);
+    DocClassjingleBells leaving(visit);
+    ASSERT_TRUE(leaving.loadRhyme(root, "jingleBells"));
+    tick();
+    tapOn("jingleSc1/jingleSc1Moon");
+    tick(3);
+    ASSERT_EQ(tapSoundsStarted, 1u);
+    ASSERT_EQ(platform.sound.channelCount(), 2);
+    visit.close();
+    EXPECT_EQ(platform.sound.channelCount(), 0) << "the song's tap sounds end with it, the moon's too";
+}
+
 } // namespace
 } // namespace wt::test

@@ -18,7 +18,7 @@ constexpr std::string_view pause = " ";
 
 /// The song on the art, vocal and sounds that the content builder made.
 struct JingleBells : ::testing::Test, Bench {
-    explicit JingleBells(PixelSize size = {1280, 720}) : Bench(size) {
+    explicit JingleBells(PixelSize size = {1280, 720}, DeviceFacts facts = {}) : Bench(size, std::move(facts)) {
         const fs::path pack = fs::path(builtContent("packs")) / "Christmas_Purchase" / "Christmas_Purchase";
         for (const auto& entry : fs::recursive_directory_iterator(pack)) {
             if (!entry.is_regular_file()) continue;
@@ -171,6 +171,18 @@ TEST_F(JingleBellsOn2048, TheSleighsStartNearerOnAScreenExactly2048Wide) {
         const double from = 2048 - runningWidth + 50, to = -clip.width();
         EXPECT_NEAR(clip.x(), from, (from - to) / 240 + 1) << sleigh;
     }
+}
+
+/// A tablet whose stage is smaller than its screen.
+struct JingleBellsOnATablet : JingleBells {
+    JingleBellsOnATablet() : JingleBells({1280, 720}, {.operatingSystem = "iOS", .resolution = {1536, 2048}}) {}
+};
+
+TEST_F(JingleBellsOnATablet, TheSongMeasuresTheScreenByItsResolution) {
+    playTo(1);
+    EXPECT_NEAR(root.child("jingleSc1").width(), 2048, 0.5);
+    EXPECT_NEAR(song.homebtn.height(), 0.12 * 1536, 0.5);
+    EXPECT_NEAR(song.pausebtn.x(), 2048 - song.pausebtn.width() - 0.02 * 2048, 0.5);
 }
 
 TEST_F(JingleBells, TheSleighsStartOffTheRightEdgeOnOtherScreens) {

@@ -66,6 +66,20 @@ void SongScene::setArmed(const Clip& clip, bool armed) {
     if (!armed) disarmed_.push_back(clip);
 }
 
+void SongScene::playBackwards(const Clip& clip, int to, Action arrived) {
+    clip.stop();
+    const std::string id = "backwards " + clip.name();
+    scope_.everyFrame(
+        clip,
+        [this, clip, to, id, arrived = std::move(arrived)] {
+            clip.prevFrame();
+            if (clip.frame() > to) return;
+            arrived();
+            scope_.cancel(std::string(id)); // ends this handler, and with it `id`
+        },
+        id);
+}
+
 void SongScene::tapToReplay(ClipNames names) {
     clipTap_.stopPlay(figures(names));
     eachFrame([this] { clipTap_.rewindFinished(); });

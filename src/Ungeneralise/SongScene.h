@@ -62,6 +62,9 @@ public:
 
     void taps(const std::vector<Tap>& rows, Pointer type = Pointer::Tap);
     void setArmed(const Clip& clip, bool armed);
+    /// Steps the clip back a frame a frame until it stands on `to`, and then does `arrived`. Asked again while it goes
+    /// back, it changes nothing.
+    void playBackwards(const Clip& clip, int to, Action arrived);
 
     // On every frame.
 

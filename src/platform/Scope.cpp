@@ -18,7 +18,8 @@ private:
 
 } // namespace
 
-Scope::Scope(Scope& parent) : platform_(parent.platform_), parent_(&parent), closed_(parent.closed_) {
+Scope::Scope(Scope& parent)
+    : platform_(parent.platform_), parent_(&parent), screen_(parent.screen_), closed_(parent.closed_) {
     parent.nested_.push_back(this);
 }
 
@@ -210,8 +211,14 @@ Job Scope::monitor(std::string url, std::function<void(bool)> onReport) {
 
 Clip Scope::stage() const { return platform_.stage.root(); }
 Clip Scope::baseLayer() const { return platform_.stage.baseLayer(); }
-double Scope::W() const { return std::max(platform_.stage.size().width, platform_.stage.size().height); }
-double Scope::H() const { return std::min(platform_.stage.size().width, platform_.stage.size().height); }
+double Scope::W() const {
+    const PixelSize size = screen_.value_or(platform_.stage.size());
+    return std::max(size.width, size.height);
+}
+double Scope::H() const {
+    const PixelSize size = screen_.value_or(platform_.stage.size());
+    return std::min(size.width, size.height);
+}
 Point Scope::pointer() const { return platform_.input.position(); }
 Millis Scope::now() const { return platform_.timers.now(); }
 int Scope::frameRate() const { return platform_.frameRate(); }

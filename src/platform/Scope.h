@@ -117,6 +117,9 @@ public:
     /// The larger and the smaller side of the stage, in pixels.
     double W() const;
     double H() const;
+    /// From now on this scope, and each scope nested in it later, measures W and H by this size instead of the
+    /// stage's: for a screen that goes by the device's resolution.
+    void measureBy(PixelSize screen) { screen_ = screen; }
     Point pointer() const;
     Millis now() const;
     int frameRate() const;
@@ -152,6 +155,7 @@ private:
 
     Platform& platform_;
     Scope* parent_ = nullptr;
+    std::optional<PixelSize> screen_;
     std::vector<Scope*> nested_;
     std::vector<Entry> entries_;
     bool closed_ = false;

@@ -50,11 +50,12 @@ void AppFolder::remove(const std::string& file) const {
     fs::remove_all(folder_ / file);
 }
 
-Bench::Bench(PixelSize size)
+Bench::Bench(PixelSize size, DeviceFacts facts)
     : headless({.size = size,
                 .appDirectory = appFolder.path(),
                 .storage = storage.path(),
                 .picturesFolder = storage / "pictures",
+                .facts = std::move(facts),
                 .logSink = [this](const std::string& line) { log.push_back(line); }}) {}
 
 Clip Bench::show(const content::Art& art, Scope& owner) {

@@ -46,7 +46,7 @@ private:
 /// Tests of whole screens use `drive::Driver`.
 class Bench {
 public:
-    explicit Bench(PixelSize size = {1280, 720});
+    explicit Bench(PixelSize size = {1280, 720}, DeviceFacts facts = {});
 
     /// Through a real art file, onto the stage.
     Clip show(const content::Art& art) { return show(art, scope); }

@@ -8,6 +8,8 @@ constexpr double halfSecond = 500; // ms a tick
 
 } // namespace
 
+int lyricTick(const Channel& vocal) { return int(std::floor(double(vocal.position().count()) / halfSecond)); }
+
 void ChristmasLyricsClass::add_lyrics(const File& vocal_, LineTable table) {
     vocal.sound_channel_rhyme.stop(); // a resumed vocal belongs to the host's scope
     voice_.clear();
@@ -35,7 +37,7 @@ void ChristmasLyricsClass::tweenResume() const {
 }
 
 void ChristmasLyricsClass::fn_check() {
-    lyrics_pos_ = int(std::floor(vocal.sound_channel_rhyme.position().count() / halfSecond));
+    lyrics_pos_ = lyricTick(vocal.sound_channel_rhyme);
     const auto row = std::ranges::lower_bound(table_, lyrics_pos_, {}, &ChristmasLine::tick);
     if (row != table_.end() && row->tick == lyrics_pos_) addText(*row);
 }

@@ -16,6 +16,9 @@ struct ChristmasLine {
 /// In rising order of ticks.
 using LineTable = std::span<const ChristmasLine>;
 
+/// Where the vocal on the channel stands, in whole half seconds, rounded down: the lyric tick of the Christmas songs.
+int lyricTick(const Channel& vocal);
+
 /// The vocal and the karaoke line of a Christmas song. The line shows the row of the tick it stands on, once the wipe
 /// before it has ended; a row whose tick has passed by then is not shown.
 class ChristmasLyricsClass {

@@ -11,6 +11,10 @@ constexpr double buttonHeight = 0.12, buttonMargin = 0.02, endViewHeight = 0.25;
 } // namespace
 
 ChristmasSong::ChristmasSong(Scope& scope) : scope_(scope), cover_(scope.create("cover")) {
+    // On phones and tablets the songs measure the screen by its resolution, and elsewhere by the stage.
+    if (const DeviceFacts& facts = scope.device().facts();
+        facts.operatingSystem == "iOS" || facts.operatingSystem == "Android")
+        scope.measureBy(facts.resolution);
     homebtn = scope.create("btnhome");
     pausebtn = scope.create("btnPause");
     replayAndMenuBtn = scope.create("finishVw");

@@ -18,7 +18,7 @@ constexpr std::string_view pause = " ";
 
 /// The song on the art, vocal and sounds that the content builder made.
 struct JingleBells : ::testing::Test, Bench {
-    explicit JingleBells(PixelSize size = {1280, 720}) : Bench(size) {
+    explicit JingleBells(PixelSize size = {1280, 720}, DeviceFacts facts = {}) : Bench(size, std::move(facts)) {
         const fs::path pack = fs::path(builtContent("packs")) / "Christmas_Purchase" / "Christmas_Purchase";
         for (const auto& entry : fs::recursive_directory_iterator(pack)) {
             if (!entry.is_regular_file()) continue;
@@ -173,6 +173,18 @@ TEST_F(JingleBellsOn2048, TheSleighsStartNearerOnAScreenExactly2048Wide) {
     }
 }
 
+/// A tablet whose stage is smaller than its screen.
+struct JingleBellsOnATablet : JingleBells {
+    JingleBellsOnATablet() : JingleBells({1280, 720}, {.operatingSystem = "iOS", .resolution = {1536, 2048}}) {}
+};
+
+TEST_F(JingleBellsOnATablet, TheSongMeasuresTheScreenByItsResolution) {
+    playTo(1);
+    EXPECT_NEAR(root.child("jingleSc1").width(), 2048, 0.5);
+    EXPECT_NEAR(song.homebtn.height(), 0.12 * 1536, 0.5);
+    EXPECT_NEAR(song.pausebtn.x(), 2048 - song.pausebtn.width() - 0.02 * 2048, 0.5);
+}
+
 TEST_F(JingleBells, TheSleighsStartOffTheRightEdgeOnOtherScreens) {
     playTo(3);
     for (const char* sleigh : {"jingleSc3/jingleSc3Sleigh1", "jingleSc3/jingleSc3Sleigh2"}) {
@@ -282,6 +294,19 @@ TEST_F(JingleBells, LeavingWhileTheMoversRunLeavesNothingRunning) {
         tick();
         EXPECT_EQ(running(), before);
     }
+}
+
+TEST_F(JingleBells, LeavingStopsTheTapSoundThatRingsWithTheVocal) {
+    Scope visit(scope);
+    DocClassjingleBells leaving(visit);
+    ASSERT_TRUE(leaving.loadRhyme(root, "jingleBells"));
+    tick();
+    tapOn("jingleSc1/jingleSc1Moon");
+    tick(3);
+    ASSERT_EQ(tapSoundsStarted, 1u);
+    ASSERT_EQ(platform.sound.channelCount(), 2);
+    visit.close();
+    EXPECT_EQ(platform.sound.channelCount(), 0) << "the song's tap sounds end with it, the moon's too";
 }
 
 } // namespace

@@ -368,15 +368,7 @@ void DocClassjingleBells::jingleFrame8(SongScene& scene) {
         {fox, {[&scene, up](const Clip& climber) {
              if (!*up) return climber.play();
              // Down a frame at a time, and once only however often it is tapped.
-             scene.scope().everyFrame(
-                 [&scene, up, climber] {
-                     climber.prevFrame();
-                     if (climber.frame() > 1) return;
-                     climber.stop();
-                     *up = false;
-                     scene.scope().cancel("jingleSc8_foxReverse");
-                 },
-                 "jingleSc8_foxReverse");
+             scene.playBackwards(climber, 1, [up] { *up = false; });
          }}},
     });
     for (const auto& [animal, k] : animals)

@@ -147,8 +147,13 @@ void geese(SongScene& scene, const SoundDeed& sound, Point) {
 void swans(SongScene& scene, const SoundDeed& sound, Point screen) {
     constexpr ClipNames playingOnce =
         "TDOC_SwanOnTube_Sc7 TDOC_SwanOxygenPipe_Sc7 TDOC_BallShortsHat_Sc7 scene6Swan7 scene7Swan3";
-    const auto rewinding = std::make_shared<bool>(false);
-    const Deed rewind = [rewinding] { *rewinding = true; };
+    // Back to its first frame one frame at a time, and only then ready for the next tap.
+    const Deed rewind = [](SongScene& scene, const Clip& swan) {
+        scene.playBackwards(swan, 2, [&scene, swan] {
+            scene.setArmed(swan, true);
+            swan.gotoAndStop(1);
+        });
+    };
     scene.prepare({stop("TDOC_SwanOnWater_Sc7"), stop(playingOnce)});
     scene.taps({
         {"TDOC_SwanOnWater_Sc7", {play, disarm, sound(4)}},
@@ -168,15 +173,6 @@ void swans(SongScene& scene, const SoundDeed& sound, Point screen) {
     });
     hint(scene, "tdocSc7Arrow");
     drift(scene, "TDOC_Clouds_Sc7", 3, [W = screen.x](const Clip&) { return W; });
-    // Back to its first frame one frame at a time, and only then ready for the next tap.
-    scene.eachFrame([rewinding, swan = scene.figure("TDOC_SwanOnWater_Sc7"), &scene] {
-        if (!*rewinding) return;
-        swan.prevFrame();
-        if (swan.frame() > 2) return;
-        *rewinding = false;
-        scene.setArmed(swan, true);
-        swan.gotoAndStop(1);
-    });
 }
 
 void maids(SongScene& scene, const SoundDeed& sound, Point) {

@@ -10,7 +10,6 @@ using namespace twelvedays;
 
 constexpr std::string_view pack = "Christmas_Purchase", vocalName = "12DAYS_VOCAL_211014.mp3";
 constexpr Millis poll = 100ms;
-constexpr double halfSecond = 500; // ms a tick
 
 /// The tablets that lay the days out by a rule of their own.
 bool isTablet(const Scope& scope) {
@@ -105,7 +104,7 @@ void DocClasstwelvedays::place(const Placing& placing) const {
 }
 
 void DocClasstwelvedays::fn_check_tdoc() {
-    lyrics_pos = int(std::floor(double(vocal_.sound_channel_rhyme.position().count()) / halfSecond));
+    lyrics_pos = lyricTick(vocal_.sound_channel_rhyme);
     const auto& table = timetable();
     const auto row = table.find(lyrics_pos);
     if (row == table.end()) return;

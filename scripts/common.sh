@@ -14,13 +14,19 @@ install_packages() {
     done
     if ((${#missing[@]})); then
         echo "Installing: ${missing[*]}"
-        ((EUID == 0)) || sudo=(sudo)
+        if ((EUID != 0)); then
+            if ! command -v sudo >/dev/null; then
+                echo "This needs root. As root, run: apt-get install ${missing[*]}" >&2
+                exit 1
+            fi
+            sudo=(sudo)
+        fi
         "${sudo[@]}" apt-get update
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
     fi
     if [[ ! $root/node_modules/.package-lock.json -nt $root/package-lock.json ]]; then
         echo "Installing the figure set"
-        (cd "$root" && npm ci --ignore-scripts)
+        (cd "$root" && npm ci --ignore-scripts --no-audit --no-fund --no-update-notifier)
     fi
 }
 

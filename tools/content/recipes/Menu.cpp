@@ -63,8 +63,9 @@ Art sectionLogo(const SectionLook& look) {
     return Movie::of(logo, "logo");
 }
 
+/// Narrow enough for two side by side on a 4:3 screen, where each is 0.8 H high.
 Art stripButton(Scenery scenery, const std::vector<std::string>& figures, std::string_view caption) {
-    return Movie::of(Movie::of(pictureCard({0, 0, 480, 600}, scenery, figureGroup(figures), caption)), "button");
+    return Movie::of(Movie::of(pictureCard({0, 0, 440, 600}, scenery, figureGroup(figures), caption)), "button");
 }
 
 std::string fileOf(const MenuButton& button) { return fmt::format("buttons/{}-{}", int(button.section), button.item); }

@@ -83,5 +83,26 @@ TEST(Mixing, VoicesAddUpAtTheirVolumesAndLoopWithoutAGap) {
     }
 }
 
+TEST(Mixing, AVolumeSetDuringAPlayAppliesFromTheNextBuffer) {
+    const auto mp3 = std::make_shared<const std::string>(beep(0.2));
+    constexpr std::size_t buffer = 2100, buffers = 8;
+    const auto mixed = [&](double laterVolume) {
+        Mixer mixer;
+        const auto voice = std::make_shared<Mixer::Voice>();
+        voice->mp3 = Mp3::open(mp3);
+        mixer.add(voice);
+        std::vector<std::int16_t> out(buffer * buffers);
+        for (std::size_t at = 0; at < out.size(); at += buffer) {
+            if (at == buffer * buffers / 2) voice->volume = laterVolume;
+            mixer.mix(std::span(out).subspan(at, buffer));
+        }
+        return out;
+    };
+    const auto full = mixed(1), quieter = mixed(0.25);
+    for (std::size_t i = 0; i < full.size(); i += 31)
+        ASSERT_NEAR(quieter[i], i < buffer * buffers / 2 ? full[i] : full[i] * 0.25, 2) << i;
+    EXPECT_GT(std::ranges::max(full), 4000);
+}
+
 } // namespace
 } // namespace wt::test

@@ -1,22 +1,11 @@
 #include "Ungeneralise/SongScene.h"
 
 #include "kit/Fit.h"
+#include "kit/Watchers.h"
 #include "platform/core/Strings.h"
 #include "player/TapSoundClass.h"
 
 namespace wt {
-namespace {
-
-Clip shallowest(const Clip& root, std::string_view path) {
-    std::vector<Clip> holders{root};
-    for (std::size_t i = 0; i < holders.size(); ++i) {
-        if (const Clip found = holders[i].child(path)) return found;
-        std::ranges::copy(holders[i].children(), std::back_inserter(holders));
-    }
-    return {};
-}
-
-} // namespace
 
 SongScene::SongScene(Scope& scope, const Clip& clip, SongClock clock)
     : scope_(scope), clip_(clip), clock_(std::move(clock)), complete_(clip) {
@@ -27,7 +16,7 @@ SongScene::SongScene(Scope& scope, const Clip& clip, SongClock clock)
 }
 
 Clip SongScene::figure(std::string_view name) {
-    if (const Clip found = shallowest(clip_, name)) return found;
+    if (const Clip found = shallowestChild(clip_, name)) return found;
     complete_ = false;
     return clip_.need(name);
 }
@@ -83,6 +72,11 @@ void SongScene::playBackwards(const Clip& clip, int to, Action arrived) {
 void SongScene::tapToReplay(ClipNames names) {
     clipTap_.stopPlay(figures(names));
     eachFrame([this] { clipTap_.rewindFinished(); });
+}
+
+void SongScene::restOnFirstFrame(ClipNames names) {
+    prepare({deeds::rewind(names)});
+    rules({{names, lastFrame, {deeds::rewind}}});
 }
 
 void SongScene::cues(const std::vector<Cue>& rows) {

@@ -72,6 +72,8 @@ public:
     void tapToReplay(ClipNames names);
     void cues(const std::vector<Cue>& rows);
     void rules(const std::vector<Rule>& rows);
+    /// The clips stand on frame 1, and go back there once they have played through. What plays them is the caller's.
+    void restOnFirstFrame(ClipNames names);
     void movers(const std::vector<Mover>& rows);
     void multiplyStep(const Clip& mover, double x, double y);
     /// Plays the "PS_" label of the frame that each of these stands on.

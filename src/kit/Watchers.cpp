@@ -28,4 +28,13 @@ std::vector<Clip> childrenNamed(const Clip& parent, std::string_view part) {
     return children;
 }
 
+Clip shallowestChild(const Clip& root, std::string_view path) {
+    std::vector<Clip> holders{root};
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        if (const Clip found = holders[i].child(path)) return found;
+        std::ranges::copy(holders[i].children(), std::back_inserter(holders));
+    }
+    return {};
+}
+
 } // namespace wt

@@ -27,4 +27,8 @@ Job playThrough(Scope& scope, const Clip& clip, Action then = {});
 /// The children whose names contain `part`, bottom first.
 std::vector<Clip> childrenNamed(const Clip& parent, std::string_view part);
 
+/// The first clip under `root` that `Clip::child` finds by this name or path at some depth, the shallowest first,
+/// hidden ones too. Nothing when there is none.
+Clip shallowestChild(const Clip& root, std::string_view path);
+
 } // namespace wt

@@ -3,6 +3,7 @@
 #include "Ungeneralise/christmas/merry/MerryTables.h"
 #include "content/music/Song.h"
 #include "drive/tours/SongScenes.h"
+#include "kit/Watchers.h"
 #include "support/Bench.h"
 
 #include <filesystem>
@@ -12,16 +13,6 @@ namespace {
 
 using namespace drive;
 using Song = DocClassMerryChristmas;
-
-/// Hidden ones too, which the driver passes over.
-Clip named(const Clip& root, std::string_view name) {
-    std::vector<Clip> holders{root};
-    for (std::size_t i = 0; i < holders.size(); ++i) {
-        if (holders[i].name() == name) return holders[i];
-        std::ranges::copy(holders[i].children(), std::back_inserter(holders));
-    }
-    return {};
-}
 
 /// The song in the real app, opened from the Christmas page, on the virtual clock.
 struct Performance {
@@ -42,7 +33,7 @@ struct Performance {
     void until(double tick) {
         while (driver.now() < started + Millis(std::lround(500 * tick))) driver.tick();
     }
-    Clip operator[](std::string_view name) const { return named(root, name); }
+    Clip operator[](std::string_view name) const { return shallowestChild(root, name); }
     void tap(std::string_view name) { driver.tap((*this)[name]); }
     bool answers(std::string_view name) {
         tap(name);
@@ -75,7 +66,7 @@ TEST(MerryChristmas, TablesNameWhatTheContentHas) {
         const Clip scene = song.root.child(table.clip);
         ASSERT_TRUE(scene);
         for (const merry::PlayOnce& figure : table.figures) {
-            const Clip clip = named(scene, figure.clip);
+            const Clip clip = shallowestChild(scene, figure.clip);
             ASSERT_TRUE(clip) << figure.clip;
             for (const auto& [frame, k] : figure.sounds) {
                 EXPECT_LT(frame, clip.frameCount()) << figure.clip << " never reaches its sound frame";
@@ -83,11 +74,11 @@ TEST(MerryChristmas, TablesNameWhatTheContentHas) {
             }
         }
         for (const merry::Named& other : table.others) {
-            const Clip clip = named(scene, other.clip);
+            const Clip clip = shallowestChild(scene, other.clip);
             ASSERT_TRUE(clip) << other.clip;
             EXPECT_LE(other.frame, clip.frameCount()) << other.clip;
         }
-        EXPECT_GT(named(scene, table.hint).frameCount(), 1) << table.hint;
+        EXPECT_GT(shallowestChild(scene, table.hint).frameCount(), 1) << table.hint;
         for (const std::string_view name : table.sounds)
             EXPECT_TRUE(fs::exists(sounds / (std::string(name) + ".mp3"))) << name;
     }

@@ -1,6 +1,7 @@
 #include "Ungeneralise/christmas/ChristmasSongs.h"
 #include "content/music/Song.h"
 #include "kit/Loading.h"
+#include "kit/Watchers.h"
 #include "packs/PackLayout.h"
 #include "player/PlayerBench.h"
 #include "player/SongClassHost.h"
@@ -101,16 +102,6 @@ TEST(TwelveDaysTimetable, ShowsTheLinesThatAreSungAtTheirTicksAndEachWipeEndsInT
 
 std::string built(const std::string& path) {
     return readWholeFile(builtContent("packs/" + pack + "/" + pack + "/" + path)).value_or("");
-}
-
-/// The first clip of that name at any depth, nearest first.
-Clip within(const Clip& root, std::string_view name) {
-    std::vector<Clip> holders{root};
-    for (std::size_t i = 0; i < holders.size(); ++i) {
-        if (const Clip found = holders[i].child(name)) return found;
-        std::ranges::copy(holders[i].children(), std::back_inserter(holders));
-    }
-    return {};
 }
 
 /// The song as the content builder made it, in the download folder.
@@ -276,7 +267,7 @@ TEST_F(TwelveDays, HomeFromAnyStateLeavesNothingBehind) {
 
 TEST_F(TwelveDays, ATapSoundThatIsPlayingAtHomePlaysOut) {
     wait(1s);
-    const Clip partridge = within(root, "Partridge");
+    const Clip partridge = shallowestChild(root, "Partridge");
     ASSERT_TRUE(partridge);
     tap(partridge.stageBounds().centre());
     wait(200ms); // its sound starts on the clip's second frame
@@ -310,7 +301,7 @@ struct TwelveDaysAlone : ::testing::Test, TwelveDaysBench {
         jumpTo(setUpTick(day) - 0.5);
         wait(700ms);
     }
-    Clip figure(std::string_view name) const { return within(root, name); }
+    Clip figure(std::string_view name) const { return shallowestChild(root, name); }
     void tapOn(std::string_view name) {
         const Clip clip = figure(name);
         ASSERT_TRUE(clip) << name;

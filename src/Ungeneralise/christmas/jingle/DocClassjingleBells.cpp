@@ -17,12 +17,6 @@ constexpr std::string_view sceneClips[] = {"jingleSc1", "jingleSc2", "jingleSc3"
 /// The hint plays by itself and stays on its last frame.
 void hint(SongScene& scene, int number) { scene.rules({{numbered("jingleSc", number) + "Arrow", lastFrame, {stop}}}); }
 
-/// Clips that rest on frame 1 and go back there once they have played through.
-void playOnce(SongScene& scene, ClipNames names) {
-    scene.prepare({rewind(names)});
-    scene.rules({{names, lastFrame, {rewind}}});
-}
-
 } // namespace
 
 SceneRunner::Run DocClassjingleBells::scenes() {
@@ -102,9 +96,9 @@ void DocClassjingleBells::jingleFrame1(SongScene& scene) {
     hint(scene, 1);
     scene.prepare(
         {rewind("jingleSc1Santa jingleSc1Iceman jingleSc1horse"), show("jingleSc1Santa"), hide("jingleSc1Iceman")});
-    playOnce(scene, trees);
-    playOnce(scene, riders);
-    playOnce(scene, "jingleSc1Moon jingleSc1Santa");
+    scene.restOnFirstFrame(trees);
+    scene.restOnFirstFrame(riders);
+    scene.restOnFirstFrame("jingleSc1Moon jingleSc1Santa");
     toggles(scene, {"jingleSc1House1 jingleSc1House2", 6});
     scene.taps({
         {"jingleSc1SantaTrance", {play("jingleSc1Santa")}},
@@ -143,9 +137,10 @@ void DocClassjingleBells::jingleFrame2(SongScene& scene) {
     constexpr ClipNames balloons = "jingleSc2Ballon jingleSc2Ballon2";
     hint(scene, 2);
     scene.prepare({hide("jingleSc2Sleigh1")});
-    playOnce(scene, "jingleSc2BoyFlute jingleSc2Horse jingleSc2Girl jingleSc2Dog jingleSc2Moon jingleSc2ChrismasTree");
-    playOnce(scene, balloons);
-    playOnce(scene, bells);
+    scene.restOnFirstFrame(
+        "jingleSc2BoyFlute jingleSc2Horse jingleSc2Girl jingleSc2Dog jingleSc2Moon jingleSc2ChrismasTree");
+    scene.restOnFirstFrame(balloons);
+    scene.restOnFirstFrame(bells);
     scene.taps({
         {"jingleSc2BoyFlute jingleSc2Dog jingleSc2Moon jingleSc2ChrismasTree", {play}},
         {balloons, {play}},
@@ -180,9 +175,9 @@ void DocClassjingleBells::jingleFrame3(SongScene& scene) {
     toggles(scene, {"jingleSc3House1 jingleSc3House2", 5});
     scene.prepare({rewind("jingleSc3Sleigh1 jingleSc3Sleigh2 jingleSc3BoyLaugh"), hide("jingleSc3Sleigh2"),
                    show("jingleSc3Sleigh1")});
-    playOnce(scene, trees);
-    playOnce(scene, riders);
-    playOnce(scene, "jingleSc3Moon");
+    scene.restOnFirstFrame(trees);
+    scene.restOnFirstFrame(riders);
+    scene.restOnFirstFrame("jingleSc3Moon");
 
     const Clip running = scene.figure("jingleSc3Sleigh1"), falling = scene.figure("jingleSc3Sleigh2");
     const double W = scene.scope().W(), runningWidth = running.width(), fallingWidth = falling.width();
@@ -230,8 +225,8 @@ void DocClassjingleBells::jingleFrame4(SongScene& scene) {
     hint(scene, 4);
     toggles(scene, {"jingleSc4Home1 jingleSc4Home2 jingleSc4Home3", 3});
     scene.prepare({rewind("jingleSc4Boy jingleSc4HorseRun jingleSc4Teddy1 jingleSc4Teddy2"), hide("jingleSc4Girl")});
-    playOnce(scene, "jingleSc4SnowMan jingleSc4Santa jingleSc4Tree");
-    playOnce(scene, riders);
+    scene.restOnFirstFrame("jingleSc4SnowMan jingleSc4Santa jingleSc4Tree");
+    scene.restOnFirstFrame(riders);
 
     const Clip boy = scene.figure("jingleSc4Boy"), sleigh = scene.figure("jingleSc4Sleigh");
     const double W = scene.scope().W(), boyWidth = boy.width(), sleighWidth = sleigh.width();
@@ -276,9 +271,9 @@ void DocClassjingleBells::jingleFrame5(SongScene& scene) {
         {"jingleSc5DanceGirl", 1}, {"jingleSc5GuitarBoy", 4}, {"jingleSc5DrumDog", 2},
     };
     hint(scene, 5);
-    playOnce(scene, trees);
+    scene.restOnFirstFrame(trees);
     for (const auto& [player, k] : players) {
-        playOnce(scene, player);
+        scene.restOnFirstFrame(player);
         scene.taps({{player, {play}}});
     }
     scene.taps({{trees, {play}}});
@@ -301,7 +296,7 @@ void DocClassjingleBells::jingleFrame6(SongScene& scene) {
     toggles(scene, {"jingleSc6Home1 jingleSc6Home2", 4, true});
     scene.prepare({rewind(colour)});
     for (const auto& [dancer, at] : dancers) {
-        playOnce(scene, dancer);
+        scene.restOnFirstFrame(dancer);
         scene.taps({{dancer, {play}}});
     }
     scene.taps({{"jingleSc6SantaBallon", {sound(7)(colour), play(colour)}}});
@@ -321,7 +316,7 @@ void DocClassjingleBells::jingleFrame7(SongScene& scene) {
     toggles(scene, {"jingleSc7Home1 jingleSc7Home2 jingleSc7Home3", 5, false, true});
     scene.prepare({rewind("jingleSc7BoyThrow jingleSc7GirlThrow"), rewind(lights), show("jingleSc7BoyThrow"),
                    hide("jingleSc7GirlThrow")});
-    playOnce(scene, "jingleSc7Santa jingleSc7Boy1 jingleSc7Tree1");
+    scene.restOnFirstFrame("jingleSc7Santa jingleSc7Boy1 jingleSc7Tree1");
     scene.taps({
         {"jingleSc7Santa jingleSc7Boy1 jingleSc7Tree1", {play}},
         {"jingleSc7SpaceShip", {sound(3)(lights), play(lights)}},
@@ -356,9 +351,9 @@ void DocClassjingleBells::jingleFrame8(SongScene& scene) {
     hint(scene, 8);
     toggles(scene, {"jingleSc8Home", 4, true});
     scene.prepare({rewind(fox)});
-    playOnce(scene, "jingleSc8lamp");
+    scene.restOnFirstFrame("jingleSc8lamp");
     for (const auto& [animal, k] : animals) {
-        playOnce(scene, animal);
+        scene.restOnFirstFrame(animal);
         scene.taps({{animal, {play}}});
     }
     const auto up = std::make_shared<bool>(false);

@@ -64,15 +64,14 @@ void DocClassMerryChristmas::replay() {
 void DocClassMerryChristmas::setUp(SongScene& scene, int number) {
     const merry::SceneTable& table = merry::merryScenes().at(std::size_t(number - 1));
     std::vector<SongScene::Tap> taps;
-    std::vector<SongScene::Rule> rules;
     for (const merry::PlayOnce& figure : table.figures) {
-        scene.prepare({rewind(figure.clip)});
+        scene.restOnFirstFrame(figure.clip);
         taps.push_back({figure.clip, {play}});
-        rules.push_back({figure.clip, lastFrame, {rewind}});
-        for (const auto& [frame, k] : figure.sounds) rules.push_back({figure.clip, frame, {sound(k)}});
+        std::vector<SongScene::Rule> sounds;
+        for (const auto& [frame, k] : figure.sounds) sounds.push_back({figure.clip, frame, {sound(k)}});
+        scene.rules(sounds);
     }
     scene.taps(taps);
-    scene.rules(rules);
     scene.rules({{table.hint, lastFrame, {hide}}});
     _sound.set_Sound_Load(table.sounds);
 }

@@ -94,6 +94,22 @@ TEST_F(Rides, AJoinedDotPictureEndsInItsGamesOrder) {
     }
 }
 
+TEST_F(Rides, DotsGoOnPlayingTheirOwnTimelinesWhileTheyAreJoined) {
+    for (const auto& [game, name] : {std::pair{"RerodazuRodi", "letter_b"}, {"DudizUzad", "letter_h"}}) {
+        start(game);
+        const Clip panel = skipTo(name);
+        std::vector<Clip> dots;
+        for (int n = 1; panel.child(numbered("btn", n)); ++n) dots.push_back(panel.child(numbered("btn", n)));
+        const auto allPlaying = [&] { return std::ranges::all_of(dots, &Clip::playing); };
+        EXPECT_TRUE(allPlaying()) << game << " at its stop";
+        app.press(app.touchPoint(dots[0]).value());
+        app.move(app.touchPoint(dots[1]).value());
+        app.release(app.touchPoint(dots[1]).value());
+        EXPECT_TRUE(allPlaying()) << game << " after a join";
+        returnToMainPanel(app);
+    }
+}
+
 TEST_F(Rides, APanelSolvedOnItsWayOutDoesNotRideOffFromTheNext) {
     start("RerodazuRodi");
     const Clip egg = skipPast("letter_e").child("mcTap");

@@ -223,14 +223,16 @@ public:
 
     void arm() override {
         stroke_.emplace(visit_, panel_, dots_,
-                        DotStroke::Options{
-                            .width = 10, .color = 0xFF0000, .joinsOnRelease = true, .onJoined = [this] { finish(); }});
+                        DotStroke::Options{.width = 10,
+                                           .color = 0xFF0000,
+                                           .blinks = false,
+                                           .joinsOnRelease = true,
+                                           .onJoined = [this] { finish(); }});
     }
 
 private:
     void restore() override {
         setVisible(dots_, true);
-        rewind(dots_);
         setVisible(beginningWith("og"), false);
     }
 

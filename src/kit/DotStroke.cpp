@@ -14,18 +14,18 @@ DotStroke::DotStroke(Scope& parent, const Clip& board, std::vector<Clip> dots, O
       rubberLine_(addLineLayer(scope_, board)), fixedLines_(addLineLayer(scope_, board)) {
     if (options_.closingLine) drawLine(fixedLines_, dots_.back().position(), dots_.front().position());
     for (std::size_t i = 0; i < dots_.size(); ++i) {
-        dots_[i].gotoAndStop(1);
+        blink(i, false);
         dots_[i].raise();
         scope_.onPress(dots_[i], [this, i] {
             if (armed_ && i == current_ && i + 1 < dots_.size()) press();
         });
     }
-    dots_.front().play();
+    blink(0, true);
 }
 
 void DotStroke::press() {
-    dots_[current_].gotoAndStop(1);
-    dots_[current_ + 1].play();
+    blink(current_, false);
+    blink(current_ + 1, true);
     stroke_.clear();
     stroke_.onMove(stroke_.stage(), [this](const PointerEvent& event) { move(event); });
     stroke_.onRelease(stroke_.stage(), [this](const PointerEvent& event) {
@@ -40,11 +40,11 @@ void DotStroke::move(const PointerEvent& event) {
     rubberLine_.clearDrawing();
     if (event.target != next) return drawLine(rubberLine_, from.position(), board_.fromStage(event.at));
 
-    next.gotoAndStop(1);
+    blink(current_ + 1, false);
     drawLine(fixedLines_, from.position(), next.position());
     const bool joined = ++current_ + 1 == dots_.size();
     if (joined) release();
-    if (!joined && options_.blinksInStroke) dots_[current_ + 1].play();
+    if (!joined && options_.blinksInStroke) blink(current_ + 1, true);
     if (options_.onReach) options_.onReach(int(current_) + 1);
     if (joined && options_.onJoined) options_.onJoined();
 }
@@ -57,6 +57,11 @@ void DotStroke::release() {
 void DotStroke::hide() const {
     for (const Clip& dot : dots_) dot.hide();
     fixedLines_.hide();
+}
+
+void DotStroke::blink(std::size_t dot, bool on) const {
+    if (!options_.blinks) return;
+    on ? dots_[dot].play() : dots_[dot].gotoAndStop(1);
 }
 
 void DotStroke::drawLine(const Clip& layer, Point from, Point to) const {

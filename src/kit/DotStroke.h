@@ -15,6 +15,7 @@ public:
         double width = 5;
         Color color = 0xFFFFFF;
         bool closingLine = true;     ///< from the last dot to the first, there from the start
+        bool blinks = true;          ///< otherwise the dots' timelines are left as they run
         bool blinksInStroke = true;  ///< otherwise only a press makes the next dot blink
         bool joinsOnRelease = false; ///< a release on the next dot reaches it, even without a move
         Action onPress;
@@ -35,6 +36,7 @@ private:
     void move(const PointerEvent& event);
     void release();
     void drawLine(const Clip& layer, Point from, Point to) const;
+    void blink(std::size_t dot, bool on) const;
 
     Scope scope_;
     Scope stroke_{scope_};

@@ -13,13 +13,19 @@ int nearestTick(Millis time) { return int(std::floor(time / lyricTick + 0.5)); }
 
 } // namespace
 
+GeneralLyricsDocClass::GeneralLyricsDocClass(Scope& parent) : scope_(parent) {
+    scope_.everyFrame([this] {
+        if (ticking_) chkLyrics();
+    });
+}
+
 void GeneralLyricsDocClass::addLyrics(const SongEntry& song) {
     song_ = song;
     lines_ = parseTimedLyrics(song.lyrics);
     vocal_ = findContent(scope_.files(), song.vocal + ".mp3");
     scope_.after(0ms, [this] {
         restart();
-        if (_lyricsSoundChannel.playing()) ticking_ = scope_.everyFrame([this] { chkLyrics(); });
+        ticking_ = _lyricsSoundChannel.playing();
     });
 }
 
@@ -33,12 +39,12 @@ void GeneralLyricsDocClass::restart() {
 
 void GeneralLyricsDocClass::tweenPause() {
     line_.pauseWipe();
-    ticking_.cancel();
+    ticking_ = false;
 }
 
 void GeneralLyricsDocClass::tweenResume() {
     line_.resumeWipe();
-    if (!ticking_ && soundLength() > 0) ticking_ = scope_.everyFrame([this] { chkLyrics(); });
+    if (soundLength() > 0) ticking_ = true;
 }
 
 void GeneralLyricsDocClass::swapColors(bool swapped) {

@@ -9,7 +9,9 @@ namespace wt {
 /// Its line lies over whatever is on the stage when it is made.
 class GeneralLyricsDocClass {
 public:
-    explicit GeneralLyricsDocClass(Scope& parent) : scope_(parent) {}
+    /// Its tick comes before any per-frame handler that its owner hangs afterwards, so that they read the tick of
+    /// the frame they run in.
+    explicit GeneralLyricsDocClass(Scope& parent);
 
     /// Once. The vocal starts as soon as it has loaded.
     void addLyrics(const SongEntry& song);
@@ -46,7 +48,8 @@ private:
     std::size_t cursor_ = 0;   ///< the next line to show
     bool alreadyHere_ = false; ///< a line has just been shown, and blocks the next
     bool lyricsSkip_ = false;  ///< the cursor has just jumped over a missed line
-    Job ticking_, latestGuard_;
+    bool ticking_ = false;
+    Job latestGuard_;
 };
 
 } // namespace wt

@@ -62,6 +62,24 @@ struct Ducklings : Performance {
     Ducklings() : Performance("nr13_thumb4", "ducklings") {}
 };
 
+TEST(BespokeRhymes, TheFirstSceneGoesOnTheFirstFrameWhoseVocalHasReachedItsTick) {
+    const struct {
+        const char *id, *name;
+        double tick; ///< at which the second scene comes up
+    } rows[] = {{"nr12_thumb4", "teddies", 65}, {"nr13_thumb4", "ducklings", 20}};
+    for (const auto& [id, name, tick] : rows) {
+        Performance rhyme(id, name);
+        const Millis reached = 500ms * (tick - 0.5); // the nearest tick is `tick` from here on
+        Millis before{0};
+        while (rhyme.root.frame() == 1) {
+            before = rhyme.driver.now() - rhyme.started;
+            rhyme.driver.tick();
+        }
+        EXPECT_LT(before, reached) << name;
+        EXPECT_GE(rhyme.driver.now() - rhyme.started, reached) << name;
+    }
+}
+
 TEST(CountingRhyme, EachNumeralAppearsInViewAsItIsSung) {
     const Names numbers = split("one two three four five six seven eight nine ten", " ");
     for (const PixelSize size : {PixelSize{1024, 768}, {2400, 1080}}) {

@@ -67,6 +67,49 @@ TEST_F(Rides, EveryPanelLeftInMidGestureCanBeWonOnTheNextLap) {
     }
 }
 
+TEST_F(Rides, AJoinedDotPictureEndsInItsGamesOrder) {
+    const struct {
+        const char *game, *panel;
+        Names heard;
+    } rows[] = {
+        {"RerodazuRodi", "letter_b", {"zz_Games/letter_b", "Sfx/SfxWindChime4", "Game Level Complete"}},
+        {"DudizUzad", "letter_h", {"zz_Games/fox", "Game Level Complete", "Sfx/SfxWindChime4"}},
+    };
+    Names heard;
+    const auto hear = [&heard](std::string what) {
+        for (const char* folder : {"zz_Games/", "Sfx/"})
+            if (const auto at = what.find(folder); at != std::string::npos)
+                return heard.push_back(what.substr(at, what.rfind('.') - at));
+        if (what == "Game Level Complete") heard.push_back(what);
+    };
+    const auto sounds = app.platform().sound.started.add([&](const std::string& path, bool) { hear(path); });
+    const auto events = app.platform().stage.anyEvent.add(hear);
+    for (const auto& row : rows) {
+        start(row.game);
+        const Clip panel = skipTo(row.panel);
+        heard.clear();
+        solveRidePanel(visit, panel);
+        EXPECT_EQ(heard, row.heard) << row.game;
+        returnToMainPanel(app);
+    }
+}
+
+TEST_F(Rides, DotsGoOnPlayingTheirOwnTimelinesWhileTheyAreJoined) {
+    for (const auto& [game, name] : {std::pair{"RerodazuRodi", "letter_b"}, {"DudizUzad", "letter_h"}}) {
+        start(game);
+        const Clip panel = skipTo(name);
+        std::vector<Clip> dots;
+        for (int n = 1; panel.child(numbered("btn", n)); ++n) dots.push_back(panel.child(numbered("btn", n)));
+        const auto allPlaying = [&] { return std::ranges::all_of(dots, &Clip::playing); };
+        EXPECT_TRUE(allPlaying()) << game << " at its stop";
+        app.press(app.touchPoint(dots[0]).value());
+        app.move(app.touchPoint(dots[1]).value());
+        app.release(app.touchPoint(dots[1]).value());
+        EXPECT_TRUE(allPlaying()) << game << " after a join";
+        returnToMainPanel(app);
+    }
+}
+
 TEST_F(Rides, APanelSolvedOnItsWayOutDoesNotRideOffFromTheNext) {
     start("RerodazuRodi");
     const Clip egg = skipPast("letter_e").child("mcTap");

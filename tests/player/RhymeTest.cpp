@@ -90,6 +90,34 @@ TEST_F(Rhymes, ScenesTurnAtTheirTicksAndOneWithoutATickIsPassed) {
     EXPECT_EQ(scene(), scenes::game);
 }
 
+TEST_F(Rhymes, WhatTheSongDoesFollowsTheTickOfTheFrameItIsDoneIn) {
+    const auto sceneOf = [](int tick) { return 1 + (tick >= 4) + (tick >= 7); };
+    const struct {
+        Entry entry;
+        std::function<int(int)> frameAt; ///< the root's frame on a frame whose vocal is at that tick
+    } rows[] = {
+        {{.layers = {"scene_4", "scene_7", "scene"}}, sceneOf},
+        {{.id = "bespoke", .layers = Names(9, "scene_99")}, [](int tick) { return std::max(tick, 1); }},
+    };
+    std::string vocal;
+    std::optional<Millis> vocalStart;
+    scope.listen(platform.sound.started, [&](const std::string& path, bool) {
+        if (path.ends_with(vocal)) vocalStart = scope.now();
+    });
+    for (const auto& [entry, frameAt] : rows) {
+        vocal = "Music/" + entry.id + ".mp3";
+        vocalStart.reset();
+        play(entry);
+        while (!vocalStart) tick();
+        for (int frame = 0; frame < 100; ++frame) {
+            tick();
+            const int tick = int(std::floor((scope.now() - *vocalStart) / 500ms + 0.5));
+            ASSERT_EQ(shown(entry.id).frame(), frameAt(tick)) << entry.id << " at " << (scope.now() - *vocalStart);
+        }
+        tapOn(shown("btnhome"));
+    }
+}
+
 TEST_F(Rhymes, ASongOfTwoPlaysMovesOnAfterTheSecond) {
     play({.lyrics = "1$2$one$3$4$two$", .plays = "2"});
     EXPECT_EQ(sceneAt(5700ms), 3);

@@ -84,16 +84,17 @@ private:
     }
 
     void finish() const {
-        if (puzzle_.extra == Puzzle::Extra::LeavesAtEnd) panel_.need("extra").hide();
-        for (const Clip& picture : beginningWith("og")) {
-            picture.show();
-            picture.gotoAndPlay(1);
-        }
-        if (puzzle_.hideAtEnd) {
-            setVisible(dragabbles_, false);
-            setVisible(beginningWith("target"), false);
-        }
-        solved_();
+        succeed([this] {
+            if (puzzle_.extra == Puzzle::Extra::LeavesAtEnd) panel_.need("extra").hide();
+            for (const Clip& picture : beginningWith("og")) {
+                picture.show();
+                picture.gotoAndPlay(1);
+            }
+            if (puzzle_.hideAtEnd) {
+                setVisible(dragabbles_, false);
+                setVisible(beginningWith("target"), false);
+            }
+        });
     }
 
     const Puzzle puzzle_;
@@ -128,7 +129,7 @@ private:
         held.piece.gotoAndStop(eatenFrame);
         animal_.gotoAndPlay(eatingFrom);
         game_.play(sharedSound("y_activities/5_Chew3 - eating"), {.plays = feeding_.chews});
-        if (place(held.piece)) solved_();
+        if (place(held.piece)) succeed();
     }
 
     const Feeding feeding_;
@@ -161,7 +162,7 @@ private:
             stars_.clip().moveTo(container.position());
             if (!stars_.playing()) stars_.play();
             chime();
-            if (place(thing)) solved_();
+            if (place(thing)) succeed();
         }
         thing.setRotation(tempRot_);
         held.returnHome();
@@ -196,7 +197,7 @@ private:
         sound_.stop();
         drag_.disarmAll();
         brush.hide();
-        solved_();
+        succeed();
     }
 
     const std::vector<Clip> brushes_ = named("brush"), dirts_ = named("dirt", "brush");
@@ -222,25 +223,29 @@ public:
 
     void arm() override {
         stroke_.emplace(visit_, panel_, dots_,
-                        DotStroke::Options{
-                            .width = 10, .color = 0xFF0000, .joinsOnRelease = true, .onJoined = [this] { finish(); }});
+                        DotStroke::Options{.width = 10,
+                                           .color = 0xFF0000,
+                                           .blinks = false,
+                                           .joinsOnRelease = true,
+                                           .onJoined = [this] { finish(); }});
     }
 
 private:
     void restore() override {
         setVisible(dots_, true);
-        rewind(dots_);
         setVisible(beginningWith("og"), false);
     }
 
+    // The burst and its chime come after the success sound and, where the level is told with it, after the level.
     void finish() const {
-        const Clip picture = panel_.need("og");
-        picture.show();
-        if (restartsPicture_) picture.gotoAndPlay(1);
-        stars_.play();
-        chime();
-        stroke_->hide();
-        solved_();
+        succeed([this] {
+            const Clip picture = panel_.need("og");
+            picture.show();
+            if (restartsPicture_) picture.gotoAndPlay(1);
+            stars_.play();
+            chime();
+            stroke_->hide();
+        });
     }
 
     const bool restartsPicture_;

@@ -65,7 +65,8 @@ Setup DudizUzad() {
                 .layerHeight = 0.4,
                 .layerBottom = 0.6,
                 .layerShiftPixels = -20,
-                .wheelTurn = 0.045};
+                .wheelTurn = 0.045,
+                .levelWithSound = true};
     for (const auto& [clip, kind, rules, animal] : rows)
         setup.panels.push_back(
             {clip, rules, kind.title, animal, kind.level + (animal.empty() ? clip : animal), kind.resumeAfter});

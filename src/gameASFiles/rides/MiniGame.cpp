@@ -35,6 +35,12 @@ void MiniGame::sayNamePart(const Clip& clip, std::size_t part) const {
     if (part < parts.size() && !parts[part].empty()) game_.play(gameWord(parts[part]));
 }
 
+void MiniGame::succeed(const Action& ownEnd) const {
+    if (cheer_) cheer_();
+    if (ownEnd) ownEnd();
+    solved_();
+}
+
 StartPlaces::StartPlaces(const std::vector<Clip>& clips) {
     for (const Clip& clip : clips) places_.push_back({clip, clip.position(), clip.rotation()});
 }

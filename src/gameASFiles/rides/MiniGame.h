@@ -11,13 +11,15 @@ namespace wt::rides {
 struct Site {
     Scope& game; ///< owns the sounds and animations, which may outlast a stop
     Clip panel;
-    Action solved;
+    Action solved; ///< the success ending, from the vehicle's cheer on
+    Action cheer;  ///< what the success ending starts with, before the panel's own end
 };
 
 /// The rules of one panel. Its controls answer from `arm` until `resetAll`, and never touch another panel.
 class MiniGame {
 public:
-    explicit MiniGame(const Site& site) : game_(site.game), panel_(site.panel), solved_(site.solved) {}
+    explicit MiniGame(const Site& site)
+        : game_(site.game), panel_(site.panel), solved_(site.solved), cheer_(site.cheer) {}
     virtual ~MiniGame() = default;
 
     /// Whether the panel has the clips that it takes to win; what it lacks is logged.
@@ -44,11 +46,15 @@ protected:
     void chime() const;
     /// Says a part of the clip's name, as split at "_" and counted from 0. A name without that part says nothing.
     void sayNamePart(const Clip& clip, std::size_t part) const;
+    /// The success ending, with the panel's own end of play between its cheer and the rest.
+    void succeed(const Action& ownEnd = {}) const;
 
     Scope& game_;
     Scope visit_{game_};
     const Clip panel_;
-    const Action solved_;
+
+private:
+    const Action solved_, cheer_;
 };
 
 /// Where the art has put some clips.

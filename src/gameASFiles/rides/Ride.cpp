@@ -44,7 +44,8 @@ bool Ride::initSettings(const Clip& root) {
     for (const Panel& panel : setup_.panels) {
         const Clip clip = root.need(panel.clip);
         if (!clip) return false;
-        MiniGame& miniGame = *miniGames_.emplace_back(panel.rules({scope_, clip, [this, &panel] { succeed(panel); }}));
+        MiniGame& miniGame = *miniGames_.emplace_back(
+            panel.rules({scope_, clip, [this, &panel] { succeed(panel); }, [this, &panel] { cheer(panel); }}));
         if (!miniGame.complete()) return false;
         miniGame.resetAll();
     }
@@ -114,11 +115,15 @@ void Ride::arrive() {
     sndTitleChan_ = scope_.play(gameWord(setup_.panels[*current_].title));
 }
 
-void Ride::succeed(const Panel& panel) {
+void Ride::cheer(const Panel& panel) {
     if (!panel.successSound.empty()) scope_.play(gameWord(panel.successSound));
+    if (setup_.levelWithSound) events_.gameLevelComplete(panel.level);
+}
+
+void Ride::succeed(const Panel& panel) {
     player_.gotoAndStop(Cheering);
     btnMove_.hide();
-    events_.gameLevelComplete(panel.level);
+    if (!setup_.levelWithSound) events_.gameLevelComplete(panel.level);
     tmr_.cancel();
     tmr_ = scope_.after(panel.resumeAfter, [this] { resumeMovement(); });
 }

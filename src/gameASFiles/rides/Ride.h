@@ -19,6 +19,7 @@ private:
     void layOut(const Clip& root);
     void onEnter();
     void arrive();
+    void cheer(const Panel& panel);
     void succeed(const Panel& panel);
     void skipGame();
     void resumeMovement();

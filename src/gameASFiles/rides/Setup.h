@@ -21,8 +21,9 @@ struct Setup {
     double playerHeight = 0, playerCentre = 0;
     double layerHeight = 0, layerBottom = 0;
     double layerShiftPixels = 0;
-    double wheelTurn = 0;      ///< H times this is the degrees a frame
-    std::vector<Panel> panels; ///< in the order of the ride
+    double wheelTurn = 0;        ///< H times this is the degrees a frame
+    bool levelWithSound = false; ///< the level is told straight after the success sound, not at the end
+    std::vector<Panel> panels;   ///< in the order of the ride
 };
 
 /// A ride past the letters of the alphabet.

@@ -54,7 +54,7 @@ private:
         out_ = {};
         if (!left_.empty()) return;
         popping_.cancel();
-        solved_();
+        succeed();
     }
 
     const std::vector<Clip> moles_ = named("mole", "whack");
@@ -81,7 +81,7 @@ private:
         if (clip.onLastFrame()) return;
         clip.nextFrame();
         game_.play(sharedSound("y_activities/Crack1"));
-        if (clip.onLastFrame() && ++finished_ == clips_.size()) solved_();
+        if (clip.onLastFrame() && ++finished_ == clips_.size()) succeed();
     }
 
     const std::vector<Clip> clips_ = named("mcTap");
@@ -111,7 +111,7 @@ private:
         sayNamePart(item, 2);
         item.hide();
         container_.need(item.name()).show();
-        if (std::ranges::none_of(items_, &Clip::visible)) solved_();
+        if (std::ranges::none_of(items_, &Clip::visible)) succeed();
     }
 
     const std::vector<Clip> items_ = named("right");
@@ -151,7 +151,7 @@ private:
         sayNamePart(first, 1);
         first.gotoAndStop(matched);
         card.gotoAndStop(matched);
-        if (2 * ++tapCorrect_ == cards_.size()) solved_();
+        if (2 * ++tapCorrect_ == cards_.size()) succeed();
     }
 
     const std::vector<Clip> cards_ = named("tap");
@@ -191,7 +191,7 @@ private:
         chime();
         if (!std::ranges::all_of(regions_, isPainted)) return;
         filling_.clear();
-        solved_();
+        succeed();
     }
 
     const std::vector<Clip> regions_ = named("color"), swatches_ = named("pallette_", "color");

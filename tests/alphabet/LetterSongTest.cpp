@@ -135,11 +135,16 @@ TEST_F(Alphabet, WithoutThePackDEndsInTheDialogWhateverSceneItIsIn) {
     openScene("D3");
     app->platform().scope.setFrameRate(0); // no frame sees the advance tick
     app->wait(50s);
-    app->platform().scope.setFrameRate(normalFrameRate);
+    EXPECT_EQ(app->platform().scope.frameRate(), normalFrameRate) << "the dialog runs at the normal rate";
     EXPECT_EQ(app->find("dialogtext").text(), "Songs E to Z are not downloaded.\nDo you wish to download?");
     EXPECT_EQ(scene(), "");
+    const Clip close = app->find("longpopupclose");
+    EXPECT_NEAR(close.height(), 72, 1e-6);
+    EXPECT_EQ(close.position(), Point(1280 - close.width() / 2 - 10, close.height() / 2 + 10));
+    app->platform().scope.setFrameRate(0);
     app->key(DeviceKey::Back);
     EXPECT_EQ(app->scene(), scenes::buttonPage);
+    EXPECT_EQ(app->platform().scope.frameRate(), normalFrameRate) << "the way out runs at the normal rate";
     EXPECT_FALSE(app->find("longpopupclose"));
 
     openScene("B1");

@@ -80,6 +80,7 @@ void LetterSongHost::pauseApp() {
     scalingwidth(scope_, resume, 0.2);
     resume.moveTo(screenCentre(scope_));
     const Action resumeApp = [this] {
+        scope_.setFrameRate(normalFrameRate);
         pauseScope_.clear();
         alphabetAS_->resumeSound();
     };

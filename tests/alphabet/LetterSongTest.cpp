@@ -123,7 +123,9 @@ TEST_F(Alphabet, PauseKeepsThePlaceAndNeverTurnsTheScene) {
     app->wait(5s);
     EXPECT_EQ(scene(), "A3");
     EXPECT_EQ(plays("AlphabetsSongs"), 0);
+    app->platform().scope.setFrameRate(0);
     tap("cover");
+    EXPECT_EQ(app->platform().scope.frameRate(), normalFrameRate) << "a resume runs at the normal rate";
     EXPECT_LT(secondsUntil("A4"), 0.5);
 }
 
@@ -216,8 +218,10 @@ TEST_F(Alphabet, TheFullSongShowsItsClosingLinesInBothPassesAndStartsAgain) {
         },
         120s);
     EXPECT_THAT(changes, ElementsAre(647, 774, 913, 1681, 1813, 1938, 647));
+    app->platform().scope.setFrameRate(0);
     app->key(DeviceKey::Back);
     EXPECT_EQ(app->scene(), scenes::buttonPage);
+    EXPECT_EQ(app->platform().scope.frameRate(), normalFrameRate) << "the way out runs at the normal rate";
 }
 
 } // namespace

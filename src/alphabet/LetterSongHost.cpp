@@ -54,15 +54,15 @@ void LetterSongHost::downloadinside(std::string_view text) {
 }
 
 Clip LetterSongHost::showNotDownloaded() {
+    scope_.setFrameRate(normalFrameRate);
     letterScope_.clear();
     scope_.sound().stopAll();
     const Clip dialogbox = scope_.show("DialogBox");
     dialogbox.gotoAndStop("download");
     scalingheight(scope_, dialogbox, 1);
     dialogbox.moveTo(screenCentre(scope_));
-    const Clip closebox = scope_.show("longpopupclose");
+    const Clip closebox = showAt(scope_, "longpopupclose", 0.1, {});
     closebox.moveTo({scope_.W() - closebox.width() / 2 - 10, closebox.height() / 2 + 10});
-    scalingheight(scope_, closebox, 0.1);
 
     // Packs are fetched from the menus, so the download button too only leads there.
     const Action exitfromads = [this] { gotoMain(); };
@@ -80,6 +80,7 @@ void LetterSongHost::pauseApp() {
     scalingwidth(scope_, resume, 0.2);
     resume.moveTo(screenCentre(scope_));
     const Action resumeApp = [this] {
+        scope_.setFrameRate(normalFrameRate);
         pauseScope_.clear();
         alphabetAS_->resumeSound();
     };
@@ -88,6 +89,7 @@ void LetterSongHost::pauseApp() {
 }
 
 void LetterSongHost::gotoMain() {
+    scope_.setFrameRate(normalFrameRate);
     scope_.sound().stopAll();
     app_.scenes.goTo(app_.nav.btn_name == "ABC" ? scenes::buttonPage : scenes::mainPanel);
 }

@@ -20,7 +20,10 @@ private:
     void Load_ABC_Songs();
     void watch();
     void onTap(const Clip& hit);
-    void goToHome1() { app_.scenes.goTo(scenes::buttonPage); }
+    void goToHome1() {
+        scope_.setFrameRate(normalFrameRate);
+        app_.scenes.goTo(scenes::buttonPage);
+    }
 
     Scope& scope_;
     App& app_;

@@ -39,6 +39,12 @@ Clip addNRHomeButton(Scope& scope) {
     return button;
 }
 
+Clip addFeltHomeButton(Scope& scope) {
+    Clip button = addCornerButton(scope, "btnhome");
+    addFeel(scope, button);
+    return button;
+}
+
 Clip addBackButton(Scope& scope) { return addCornerButton(scope, "btnBack"); }
 
 Clip addBtnToSkip(Scope& scope) {

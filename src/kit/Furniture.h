@@ -9,6 +9,8 @@ namespace wt {
 
 /// With the two-frame press effect.
 Clip addNRHomeButton(Scope& scope);
+/// The same button with the press tint instead, for the screens that dim it while it is down.
+Clip addFeltHomeButton(Scope& scope);
 Clip addBackButton(Scope& scope);
 Clip addBtnToSkip(Scope& scope);
 /// With the two-frame press effect.

@@ -100,7 +100,8 @@ struct DragStand : RuleStand {
 };
 constexpr Point nowhere{640, 300};
 
-/// Notes, to the nearest 100 ms, each sound, each stop of all sound, the hiding of the buttons and "backFromAct".
+/// Notes, to the nearest 100 ms, each sound, each stop of all sound, the hiding of the buttons, the home button turned
+/// fully transparent, and "backFromAct".
 class Trace {
 public:
     explicit Trace(DragStand& stand) : stand_(stand), start_(stand.scope.now()) {
@@ -122,6 +123,7 @@ public:
         for (int step = 0; step < 600; ++step, stand_.wait(10ms)) {
             noteStop();
             if (!stand_.home.visible() && !std::exchange(homeGone_, true)) note("-home");
+            if (stand_.home.alpha() == 0 && !std::exchange(homeClear_, true)) note("clearHome");
             if (!stand_.skip.visible() && !std::exchange(skipGone_, true)) note("-skip");
         }
         return text_;
@@ -146,7 +148,7 @@ private:
     Channel probe_;
     std::string text_;
     long last_ = -1;
-    bool homeGone_ = false, skipGone_ = false;
+    bool homeGone_ = false, homeClear_ = false, skipGone_ = false;
 };
 
 struct Finale {
@@ -162,7 +164,7 @@ std::vector<Finale> finales() {
     return {
         {"Arrange_Act", 2, slides(), "slide_1", "slide_1", "0: right stop final -home 1900: praise 3900: backFromAct"},
         {"DragDrop_Act", 1, jigsaw(), "o1", "o1Target",
-         "0: right final -home -skip 2800: praise 4600: stop backFromAct"},
+         "0: right final -home clearHome -skip 2800: praise 4600: stop backFromAct"},
         {"DragDrop", 1, nested(jigsaw(star), "object1"), "object1/o1", "object1/o1Target",
          "800: stop item -home -skip 3200: stop finish"},
         {"CollectMovingObjects", 1, moving(2, 1), "container1t1", "container1", usual},

@@ -197,6 +197,22 @@ TEST_F(Wall, TheLoadingScreenPopsAndItsHomeButtonUndoesTheDownload) {
     EXPECT_EQ(open("act1"), "act1");
 }
 
+TEST_F(Wall, TheHomeButtonsOfTheWallAndTheLoadingScreenDimWhilePressed) {
+    enter(1);
+    answer("dragHand", {.status = 404});
+    for (const bool loading : {false, true}) {
+        if (loading) {
+            app->tap(app->find("act1"));
+            app->awaitClip("loadingAnim");
+        }
+        const Clip home = app->find("btnhome");
+        app->press(home.stageBounds().centre());
+        EXPECT_EQ(std::pair(home.frame(), home.color()), std::pair(1, ColorTransform::multiplied(0.5))) << loading;
+        app->release({app->screen().width / 2, app->screen().height - 5});
+        EXPECT_EQ(home.color(), ColorTransform{}) << loading;
+    }
+}
+
 TEST_F(Wall, CancellingDuringTheSharedSoundsStepAbandonsItToo) {
     folder.remove("CommonSoundsDB.db");
     Log log(nullptr);

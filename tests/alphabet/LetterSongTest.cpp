@@ -123,7 +123,9 @@ TEST_F(Alphabet, PauseKeepsThePlaceAndNeverTurnsTheScene) {
     app->wait(5s);
     EXPECT_EQ(scene(), "A3");
     EXPECT_EQ(plays("AlphabetsSongs"), 0);
+    app->platform().scope.setFrameRate(0);
     tap("cover");
+    EXPECT_EQ(app->platform().scope.frameRate(), normalFrameRate) << "a resume runs at the normal rate";
     EXPECT_LT(secondsUntil("A4"), 0.5);
 }
 
@@ -135,11 +137,16 @@ TEST_F(Alphabet, WithoutThePackDEndsInTheDialogWhateverSceneItIsIn) {
     openScene("D3");
     app->platform().scope.setFrameRate(0); // no frame sees the advance tick
     app->wait(50s);
-    app->platform().scope.setFrameRate(normalFrameRate);
+    EXPECT_EQ(app->platform().scope.frameRate(), normalFrameRate) << "the dialog runs at the normal rate";
     EXPECT_EQ(app->find("dialogtext").text(), "Songs E to Z are not downloaded.\nDo you wish to download?");
     EXPECT_EQ(scene(), "");
+    const Clip close = app->find("longpopupclose");
+    EXPECT_NEAR(close.height(), 72, 1e-6);
+    EXPECT_EQ(close.position(), Point(1280 - close.width() / 2 - 10, close.height() / 2 + 10));
+    app->platform().scope.setFrameRate(0);
     app->key(DeviceKey::Back);
     EXPECT_EQ(app->scene(), scenes::buttonPage);
+    EXPECT_EQ(app->platform().scope.frameRate(), normalFrameRate) << "the way out runs at the normal rate";
     EXPECT_FALSE(app->find("longpopupclose"));
 
     openScene("B1");
@@ -211,8 +218,10 @@ TEST_F(Alphabet, TheFullSongShowsItsClosingLinesInBothPassesAndStartsAgain) {
         },
         120s);
     EXPECT_THAT(changes, ElementsAre(647, 774, 913, 1681, 1813, 1938, 647));
+    app->platform().scope.setFrameRate(0);
     app->key(DeviceKey::Back);
     EXPECT_EQ(app->scene(), scenes::buttonPage);
+    EXPECT_EQ(app->platform().scope.frameRate(), normalFrameRate) << "the way out runs at the normal rate";
 }
 
 } // namespace

@@ -124,7 +124,8 @@ TEST_F(FeedGames, EachTreatGoesToItsMonsterWithOneJuiceDeckAfterDeck) {
 
 TEST_F(ChristmasDots, OnlyTheNextDotCountsAndAnyReachedDotGoesOn) {
     startGame(driver, "JoinTheDotsChristmas");
-    const Clip picture = awaitDotPicture(driver);
+    const Clip picture = awaitDotPicture(driver), loading = picture.parent().child("loading");
+    EXPECT_EQ(std::pair(loading.visible(), loading.frame()), std::pair(false, 1)) << "put away at its start";
     const std::vector<Point> dots = dotsOf(picture);
     const double rest = picture.child("og/btn1").scaleX();
     const auto jump = [&](int from, int to) { driver.stroke({dots[from - 1], dots[to - 1]}, 1e4); };

@@ -37,7 +37,7 @@ void showLoadingActScreen(Scope& scope, Action onHome) {
             });
             scope.everyFrame([object, line = loadingAnim.need("lowerMc").y()] { floatUp(object, line); });
         }
-        scope.onTap(addNRHomeButton(scope), onHome);
+        scope.onTap(addFeltHomeButton(scope), onHome);
     });
 }
 

@@ -37,7 +37,7 @@ void IconWall::build(const Clip& iconArt, const Clip& background, Point position
     scrollOverScreen(scope_, scroller_, panel, Scrolling::Horizontal, position);
     if (!scrolls) scroller_.removeScrollControll();
 
-    scope_.onTap(addNRHomeButton(scope_), [this] {
+    scope_.onTap(addFeltHomeButton(scope_), [this] {
         if (answering_) onHome_();
     });
 }

@@ -74,6 +74,7 @@ private:
     }
 
     void startPlay() override {
+        root_.child("loading").gotoAndStop(1);
         const Clip bg = root_.child("bg");
         bg.show();
         scalingheight(scope_, bg, 1.2);

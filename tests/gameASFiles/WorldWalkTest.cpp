@@ -157,8 +157,18 @@ TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {
     EXPECT_FALSE(driver.heard("Chew11"));
 }
 
+/// One mini-game alone on a stage, on the art of a test.
+struct OneDoor : Bench {
+    OneDoor(worldwalk::Setup game, const Movie& art) : setup(std::move(game)), root(show(art)) {}
+    bool start(int tile) { return visit.start(setup.doors[tile]); }
+
+    const worldwalk::Setup setup;
+    const Clip root;
+    RandomPlus shapes{scope.random(), 9, 1};
+    worldwalk::DoorVisit visit{scope, {setup, root, {}, shapes, [] {}, [] {}}};
+};
+
 TEST(Dolphin, SaysWhatItsLabelsNameAndNothingForALabelThatNamesNone) {
-    Bench bench;
     Movie dolphin(6);
     dolphin.add(Shape().box({0, 0, 200, 100}, 0x4488CC));
     dolphin.label(2, "PS");
@@ -171,18 +181,30 @@ TEST(Dolphin, SaysWhatItsLabelsNameAndNothingForALabelThatNamesNone) {
     art.add(scene, "bg");
     art.add(block({0, 0, 100, 100}), "final");
     art.add(block({0, 0, 10, 10}, 0xFF0000, 3), "bgameover");
-    const Clip root = bench.show(art);
-
-    const worldwalk::Setup setup = worldwalk::VivodIvo();
-    RandomPlus shapes(bench.scope.random(), 9, 1);
-    worldwalk::DoorVisit visit(bench.scope, {setup, root, {}, shapes, [] {}, [] {}});
-    ASSERT_EQ(setup.doors[4].label, "Dolphin_Ice_Cream");
-    ASSERT_TRUE(visit.start(setup.doors[4]));
+    OneDoor door(worldwalk::VivodIvo(), art);
+    ASSERT_EQ(door.setup.doors[4].label, "Dolphin_Ice_Cream");
+    ASSERT_TRUE(door.start(4));
     Names heard;
-    bench.scope.listen(bench.platform.sound.started, [&](const std::string& path, bool) { heard.push_back(path); });
-    root.child("bg").child("ccontent").child("_target").gotoAndPlay(1);
-    bench.tick(6);
+    door.scope.listen(door.platform.sound.started, [&](const std::string& path, bool) { heard.push_back(path); });
+    door.root.child("bg").child("ccontent").child("_target").gotoAndPlay(1);
+    door.tick(6);
     EXPECT_THAT(heard, ElementsAre(::testing::HasSubstr("xtra/Wrong3")));
+}
+
+TEST(BeeBand, ShowsItsCardAskingForABeeWhateverTheArtPlacedHidden) {
+    Movie band;
+    band.add(block({0, 0, 60, 60}, 0xFFCC00, 6), "whatToPlay").hidden();
+    band.add(block({0, 0, 20, 20}), "tapArrow");
+    band.add(block({0, 0, 100, 100}, 0x00FF00, 60), "finalAnimation");
+    for (int k = 1; k <= 5; ++k) band.add(block({k * 120.0, 300, 100, 100}, 0x0000FF, 8), numbered("bee", k));
+    Movie art;
+    art.add(band, "beeBandMain");
+    OneDoor door(worldwalk::DaduRez(), art);
+    ASSERT_EQ(door.setup.doors[4].label, "Band");
+    ASSERT_TRUE(door.start(4));
+    const Clip card = door.root.child("beeBandMain").child("whatToPlay");
+    EXPECT_TRUE(card.visible());
+    EXPECT_THAT(card.frame(), ::testing::AllOf(::testing::Ge(1), ::testing::Le(5)));
 }
 
 } // namespace

@@ -149,6 +149,51 @@ TEST_F(WorldWalk, ABrushHeldUntilTheWorldIsBackStillScrubsAloudOnTheNextVisit) {
     driver.release({});
 }
 
+TEST_F(WorldWalk, WhatHidesBeforeTheBeesFinalAnimationRestsOnItsFirstFrame) {
+    const auto scrub = [](WorldWalk& walk) {
+        const Point reach =
+            walk.middleOf("_source") - walk.driver.find("_source").child("lather").stageBounds().centre();
+        for (int n = 1; n <= 8; ++n) {
+            if (walk.driver.find(numbered("_target", n)).alpha() <= 0.1) continue;
+            std::vector way{walk.middleOf("_source")};
+            for (int k = 0; k < 60; ++k)
+                way.push_back(walk.middleOf(numbered("_target", n)) + reach + Point{k % 2 * 8.0, 0});
+            walk.driver.stroke(way);
+        }
+    };
+    const auto feed = [](WorldWalk& walk) {
+        for (int meal = 0; meal < 4; ++meal) {
+            Clip wish;
+            walk.driver.await("a wish", [&] {
+                for (int k = 1; k <= 4 && !wish; ++k) wish = walk.driver.find(numbered("bubble", k));
+                return bool(wish);
+            });
+            walk.driver.drag(walk.driver.find("food" + wish.name().substr(6)), walk.driver.find("beeThinking"));
+        }
+    };
+    const struct {
+        int tile;
+        std::function<void(WorldWalk&)> play;
+        std::string scene;
+        Names rested;
+    } cases[] = {{4, scrub, "myContent", {"sparkle"}},
+                 {6, feed, "beeBurger", {"beeEating1", "beeEating2", "beeEating3", "beeEating4"}}};
+    openWorld(driver, "DaduRez");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tile);
+        enterDoor(driver, each.tile);
+        const Clip scene = driver.find(each.scene);
+        each.play(*this);
+        driver.await(
+            "the final animation", [&] { return scene.child("finalAnimation").frame() > 1; }, 30s);
+        for (const std::string& name : each.rested) {
+            EXPECT_FALSE(scene.child(name).visible()) << name;
+            EXPECT_EQ(scene.child(name).frame(), 1) << name;
+        }
+        goBack();
+    }
+}
+
 TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {
     enter("DaduRez", 6);
     const Clip other = driver.find(driver.find("bubble1") ? "food2" : "food1");

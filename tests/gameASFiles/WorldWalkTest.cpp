@@ -194,6 +194,20 @@ TEST_F(WorldWalk, WhatHidesBeforeTheBeesFinalAnimationRestsOnItsFirstFrame) {
     }
 }
 
+TEST_F(WorldWalk, TheShapesStarsRestInSightOnTheirFirstFrameBetweenBursts) {
+    enter("DaduRez", 8);
+    const Clip stars = driver.find("myContent").child("stars"), piece = driver.find("nector1");
+    EXPECT_TRUE(stars.visible());
+    EXPECT_EQ(stars.frame(), 1);
+    for (int k = 1; k <= 3; ++k)
+        if (driver.find(numbered("shadow", k)).frame() == piece.frame())
+            driver.drag(piece, driver.find(numbered("shadow", k)));
+    ASSERT_GT(stars.frame(), 1) << "a burst where the piece landed";
+    driver.wait(2s);
+    EXPECT_TRUE(stars.visible());
+    EXPECT_EQ(stars.frame(), 1);
+}
+
 TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {
     enter("DaduRez", 6);
     const Clip other = driver.find(driver.find("bubble1") ? "food2" : "food1");

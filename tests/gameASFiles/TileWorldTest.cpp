@@ -59,5 +59,23 @@ TEST_F(TileWorlds, ADoorFoundOnANeighbouringTileSlidesItsOwnTileToTheCentre) {
     EXPECT_NEAR(door.y, 360, 1);
 }
 
+TEST_F(TileWorlds, ACharacterStandingAsideGoesByTheCentreTileOfTheStepBeforeUntilTheZoomEnds) {
+    setup = {.startZoom = 0.4, .playerHeight = 0.45, .playerStandsAside = true, .spacing = 1, .parallax = false};
+    const Clip root = worldWith({});
+    TileWorld world(
+        scope, root, setup, steering, 4, [] {}, [](const TileWorld::Entrance&) {});
+    const Clip player = root.child("_player"), centre = root.child("_bg5");
+    const double W = scope.W(), H = scope.H();
+    wait(500ms);
+    ASSERT_GT(centre.width(), 0.42 * W);
+    ASSERT_LT(centre.width(), 1.05 * W);
+    // Each step widens the tiles by 0.01 W before they are centred again: half of that is where the character lags.
+    EXPECT_NEAR(player.x(), W / 2 + 0.005 * W - player.width(), 0.01);
+    EXPECT_NEAR(player.y(), H / 2 + 0.005 * W * 0.75, 0.01);
+    wait(4s);
+    EXPECT_NEAR(player.x(), W / 2 - player.width(), 0.01) << "the last step places it by the centred tile";
+    EXPECT_NEAR(player.y(), H / 2, 0.01);
+}
+
 } // namespace
 } // namespace wt::test

@@ -149,6 +149,65 @@ TEST_F(WorldWalk, ABrushHeldUntilTheWorldIsBackStillScrubsAloudOnTheNextVisit) {
     driver.release({});
 }
 
+TEST_F(WorldWalk, WhatHidesBeforeTheBeesFinalAnimationRestsOnItsFirstFrame) {
+    const auto scrub = [](WorldWalk& walk) {
+        const Point reach =
+            walk.middleOf("_source") - walk.driver.find("_source").child("lather").stageBounds().centre();
+        for (int n = 1; n <= 8; ++n) {
+            if (walk.driver.find(numbered("_target", n)).alpha() <= 0.1) continue;
+            std::vector way{walk.middleOf("_source")};
+            for (int k = 0; k < 60; ++k)
+                way.push_back(walk.middleOf(numbered("_target", n)) + reach + Point{k % 2 * 8.0, 0});
+            walk.driver.stroke(way);
+        }
+    };
+    const auto feed = [](WorldWalk& walk) {
+        for (int meal = 0; meal < 4; ++meal) {
+            Clip wish;
+            walk.driver.await("a wish", [&] {
+                for (int k = 1; k <= 4 && !wish; ++k) wish = walk.driver.find(numbered("bubble", k));
+                return bool(wish);
+            });
+            walk.driver.drag(walk.driver.find("food" + wish.name().substr(6)), walk.driver.find("beeThinking"));
+        }
+    };
+    const struct {
+        int tile;
+        std::function<void(WorldWalk&)> play;
+        std::string scene;
+        Names rested;
+    } cases[] = {{4, scrub, "myContent", {"sparkle"}},
+                 {6, feed, "beeBurger", {"beeEating1", "beeEating2", "beeEating3", "beeEating4"}}};
+    openWorld(driver, "DaduRez");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tile);
+        enterDoor(driver, each.tile);
+        const Clip scene = driver.find(each.scene);
+        each.play(*this);
+        driver.await(
+            "the final animation", [&] { return scene.child("finalAnimation").frame() > 1; }, 30s);
+        for (const std::string& name : each.rested) {
+            EXPECT_FALSE(scene.child(name).visible()) << name;
+            EXPECT_EQ(scene.child(name).frame(), 1) << name;
+        }
+        goBack();
+    }
+}
+
+TEST_F(WorldWalk, TheShapesStarsRestInSightOnTheirFirstFrameBetweenBursts) {
+    enter("DaduRez", 8);
+    const Clip stars = driver.find("myContent").child("stars"), piece = driver.find("nector1");
+    EXPECT_TRUE(stars.visible());
+    EXPECT_EQ(stars.frame(), 1);
+    for (int k = 1; k <= 3; ++k)
+        if (driver.find(numbered("shadow", k)).frame() == piece.frame())
+            driver.drag(piece, driver.find(numbered("shadow", k)));
+    ASSERT_GT(stars.frame(), 1) << "a burst where the piece landed";
+    driver.wait(2s);
+    EXPECT_TRUE(stars.visible());
+    EXPECT_EQ(stars.frame(), 1);
+}
+
 TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {
     enter("DaduRez", 6);
     const Clip other = driver.find(driver.find("bubble1") ? "food2" : "food1");
@@ -157,8 +216,18 @@ TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {
     EXPECT_FALSE(driver.heard("Chew11"));
 }
 
+/// One mini-game alone on a stage, on the art of a test.
+struct OneDoor : Bench {
+    OneDoor(worldwalk::Setup game, const Movie& art) : setup(std::move(game)), root(show(art)) {}
+    bool start(int tile) { return visit.start(setup.doors[tile]); }
+
+    const worldwalk::Setup setup;
+    const Clip root;
+    RandomPlus shapes{scope.random(), 9, 1};
+    worldwalk::DoorVisit visit{scope, {setup, root, {}, shapes, [] {}, [] {}}};
+};
+
 TEST(Dolphin, SaysWhatItsLabelsNameAndNothingForALabelThatNamesNone) {
-    Bench bench;
     Movie dolphin(6);
     dolphin.add(Shape().box({0, 0, 200, 100}, 0x4488CC));
     dolphin.label(2, "PS");
@@ -171,18 +240,30 @@ TEST(Dolphin, SaysWhatItsLabelsNameAndNothingForALabelThatNamesNone) {
     art.add(scene, "bg");
     art.add(block({0, 0, 100, 100}), "final");
     art.add(block({0, 0, 10, 10}, 0xFF0000, 3), "bgameover");
-    const Clip root = bench.show(art);
-
-    const worldwalk::Setup setup = worldwalk::VivodIvo();
-    RandomPlus shapes(bench.scope.random(), 9, 1);
-    worldwalk::DoorVisit visit(bench.scope, {setup, root, {}, shapes, [] {}, [] {}});
-    ASSERT_EQ(setup.doors[4].label, "Dolphin_Ice_Cream");
-    ASSERT_TRUE(visit.start(setup.doors[4]));
+    OneDoor door(worldwalk::VivodIvo(), art);
+    ASSERT_EQ(door.setup.doors[4].label, "Dolphin_Ice_Cream");
+    ASSERT_TRUE(door.start(4));
     Names heard;
-    bench.scope.listen(bench.platform.sound.started, [&](const std::string& path, bool) { heard.push_back(path); });
-    root.child("bg").child("ccontent").child("_target").gotoAndPlay(1);
-    bench.tick(6);
+    door.scope.listen(door.platform.sound.started, [&](const std::string& path, bool) { heard.push_back(path); });
+    door.root.child("bg").child("ccontent").child("_target").gotoAndPlay(1);
+    door.tick(6);
     EXPECT_THAT(heard, ElementsAre(::testing::HasSubstr("xtra/Wrong3")));
+}
+
+TEST(BeeBand, ShowsItsCardAskingForABeeWhateverTheArtPlacedHidden) {
+    Movie band;
+    band.add(block({0, 0, 60, 60}, 0xFFCC00, 6), "whatToPlay").hidden();
+    band.add(block({0, 0, 20, 20}), "tapArrow");
+    band.add(block({0, 0, 100, 100}, 0x00FF00, 60), "finalAnimation");
+    for (int k = 1; k <= 5; ++k) band.add(block({k * 120.0, 300, 100, 100}, 0x0000FF, 8), numbered("bee", k));
+    Movie art;
+    art.add(band, "beeBandMain");
+    OneDoor door(worldwalk::DaduRez(), art);
+    ASSERT_EQ(door.setup.doors[4].label, "Band");
+    ASSERT_TRUE(door.start(4));
+    const Clip card = door.root.child("beeBandMain").child("whatToPlay");
+    EXPECT_TRUE(card.visible());
+    EXPECT_THAT(card.frame(), ::testing::AllOf(::testing::Ge(1), ::testing::Le(5)));
 }
 
 } // namespace

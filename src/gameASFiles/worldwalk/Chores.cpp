@@ -54,8 +54,9 @@ private:
         scrubbing_.stop();
         putDown();
         visit_.play("Sfx/SfxWindChime2");
-        playThrough(visit_.scope, scene_.child("sparkle"), [this] {
-            scene_.child("sparkle").hide();
+        playThrough(visit_.scope, scene_.child("sparkle"), [this, sparkle = scene_.child("sparkle")] {
+            sparkle.gotoAndStop(1);
+            sparkle.hide();
             visit_.cheer();
             visit_.playFinalAnimation(scene_.child("finalAnimation"));
         });

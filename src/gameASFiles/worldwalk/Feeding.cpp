@@ -97,6 +97,7 @@ private:
         visit_.play("eating/Chew11");
         playThrough(visit_.scope, part("beeEating", wanted), [this, wanted] {
             if (++eaten_ < foods) return generateRandomFood();
+            part("beeEating", wanted).gotoAndStop(1);
             part("beeEating", wanted).hide();
             visit_.cheer();
             visit_.playFinalAnimation(scene_.child("finalAnimation"));

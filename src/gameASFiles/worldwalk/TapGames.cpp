@@ -141,6 +141,7 @@ public:
             if (k < card_.frameCount()) asks_.push_back(k);
         }
         asks_ = shuffled(visit.scope.random(), asks_);
+        card_.show();
         ask();
         band.child("tapArrow").moveTo(band.child(numbered("bee", card_.frame())).position());
         band.child("tapArrow").show();

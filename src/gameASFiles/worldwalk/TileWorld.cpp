@@ -76,7 +76,13 @@ void TileWorld::sizePlayer(double height) const {
 
 void TileWorld::fn_zoom() {
     zoomIndex_ += setup_.zoomStep;
+    const Clip& centre = layers_.front().centreTile();
+    const Point lastPlace = centre.position();
     applyZoom();
+    // Until the last step, a character that stands aside goes by where the centre tile lay before this step's
+    // centring, with the tile's new size.
+    if (setup_.playerStandsAside)
+        player_.moveTo(lastPlace + Point{centre.width() / 2 - player_.width(), centre.height() / 2});
     if (zoomIndex_ < fullZoom) return;
     scope_.cancel("fn_zoom");
     sizePlayer(setup_.playerHeight);

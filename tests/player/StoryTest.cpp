@@ -90,8 +90,11 @@ TEST_F(Stories, AButtonCancelsThePendingTurnAndSilencesThePage) {
     tapOn(shown("Tale_SWF").child("layer/a_TAP"));
     tick(3);
     EXPECT_EQ(platform.sound.channelCount(), 1) << "a clip that stays sounds once";
+    sounds.clear();
     tapOn(shown("stprevbutton"));
     EXPECT_EQ(platform.sound.channelCount(), 1) << "only the new narration";
+    EXPECT_EQ(page(), 1);
+    EXPECT_THAT(sounds, ElementsAre(testing::HasSubstr("snd_Tale_sc1")));
 }
 
 TEST_F(Stories, AStoryReadByTheChildIsSilentAndNeverEnds) {
@@ -101,6 +104,7 @@ TEST_F(Stories, AStoryReadByTheChildIsSilentAndNeverEnds) {
     tapOn(shown("stnextbutton"));
     tapOn(shown("stnextbutton"));
     wait(20s);
+    EXPECT_EQ(page(), 3);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(sounds, testing::Each(testing::Not(testing::HasSubstr("MUSIC"))));
 }

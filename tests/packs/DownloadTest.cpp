@@ -148,6 +148,18 @@ TEST_F(Downloads, AStalledTransferShowsItsProgressAndTimesOut) {
     EXPECT_FALSE(badge());
 }
 
+TEST_F(Downloads, FromAHundredPercentCancelIsDimAndInert) {
+    server.answer(onServer, {std::string(1000, 'x'), 200, Manner::Stalled, 0.999});
+    server.answer(onMirror, {pond});
+    app->platform().http.setRealTimeGrace(1s);
+    tapButton();
+    app->await("all but the end", [&] { return text("pertext") == "100%"; });
+    EXPECT_EQ(app->find("cancelBtn").alpha(), 0.5);
+    app->tap(app->find("cancelBtn"));
+    awaitDownload(*app);
+    EXPECT_FALSE(badge()) << "the download went on";
+}
+
 TEST_F(Downloads, TheProbeChainKeepsItsPlaceAndEndsInTheOfflineBox) {
     server.answer("/p1", {.status = 503});
     for (const Names& expected : {Names{"/p1", "/p2", "/p3"}, Names{"/p3"}}) {
@@ -269,6 +281,12 @@ TEST_F(Downloads, TheLibraryVersionIsRecordedOnlyWhenEverySoundIsCopied) {
     folder.put("CommonSounds/Sfx/deep/new.mp3", "new");
     restart();
     EXPECT_FALSE(files().exists(sharedSound("Sfx/deep/new")));
+    Store older(files(), app->platform().log, "commonSndsVer");
+    older.setNumber("ver", 1);
+    older.flush();
+    restart();
+    EXPECT_TRUE(files().exists(sharedSound("Sfx/deep/new"))) << "an older library is copied again";
+    files().remove(storageFile("CommonSounds/Sfx/deep"));
     files().remove(storageFile("stores/commonSndsVer.xml"));
     files().write(storageFile("CommonSounds/Sfx/deep"), "a file in the folder's way");
     restart();

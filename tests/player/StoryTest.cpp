@@ -75,8 +75,12 @@ TEST_F(Stories, PagesTurnFiveSecondsAfterTheVoiceAndAReplayReadsAloudAgain) {
 
     tapOn(shown("finishVw").child("btnreplay"));
     EXPECT_EQ(std::tuple(scene(), page(), platform.sound.channelCount()), std::tuple(scenes::story, 1, 1));
+    sounds.clear();
     tapOn(shown("btnhome"));
     EXPECT_TRUE(shown("Tale_OPTIONBG"));
+    EXPECT_THAT(sounds, testing::Contains(testing::EndsWith("OPTION_BG/OptMusic.mp3")));
+    tapOn(shown("btnhome"));
+    EXPECT_EQ(scene(), scenes::mainPanel);
 }
 
 TEST_F(Stories, AButtonCancelsThePendingTurnAndSilencesThePage) {

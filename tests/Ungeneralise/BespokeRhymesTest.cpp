@@ -107,6 +107,8 @@ TEST(CountingRhyme, EachNumeralAppearsInViewAsItIsSung) {
 TEST(CountingRhyme, TapsHaltHurryAndStepThrough) {
     Teddies rhyme;
     rhyme.until(106);
+    for (const char* number : {"ten", "nine", "eight", "seven", "six", "five"})
+        EXPECT_FALSE(rhyme[number]) << number << " has gone once it has been sung";
     EXPECT_EQ(rhyme.stepOf("boy_on_Bycycle"), 4);
     rhyme.tap("boy_on_Bycycle");
     EXPECT_EQ(rhyme.stepOf("boy_on_Bycycle"), 0);
@@ -152,6 +154,7 @@ TEST(LittleDucks, EachVerseBringsHomeADuckFewer) {
         rhyme.until(visit.from - 0.2);
         EXPECT_EQ(rhyme.root.frame(), visit.scene);
         EXPECT_EQ(ducksShown("_sc3"), visit.ducks);
+        if (visit.from == 20) EXPECT_EQ(rhyme.stepOf("cloud_sc2"), -3) << "the cloud drifts to the left";
         last = visit;
     }
     rhyme.until(250);

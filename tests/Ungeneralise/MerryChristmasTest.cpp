@@ -127,6 +127,15 @@ TEST(MerryChristmas, ScenesTurnAtTheirTicksWithTheirTapsOffJustBefore) {
             EXPECT_EQ(song.root.frame(), int(scene) + 1);
             song.until(change + 0.1);
             EXPECT_EQ(song.root.frame(), int(scene) + 2);
+            // The words of scenes 2, 4 and 6 on turn white, and those of 3 and 5 black again.
+            constexpr std::array whiteWords = {true, false, true, false, true, true, true, true};
+            const auto first = std::ranges::find_if(
+                merryLines(), [&](const ChristmasLine& row) { return row.tick > change && row.text != " "; });
+            if (last || first == merryLines().end()) continue;
+            song.until(first->tick + 0.5);
+            EXPECT_EQ(TextField(song.driver.find("lyricsText")).style().color,
+                      Color(whiteWords[scene] ? 0xFFFFFF : 0x000000))
+                << first->text;
         }
         EXPECT_TRUE(song.coversScreen("Merry_Sc9"));
         const Clip endView = song.driver.find("finishVw");

@@ -318,6 +318,16 @@ struct TwelveDaysAlone : ::testing::Test, TwelveDaysBench {
 TEST_F(TwelveDaysAlone, TheFiguresThatDoMoreThanPlayOnce) {
     constexpr Millis frame = 1000ms / 24;
     const std::pair<const char*, std::function<void()>> figures[] = {
+        {"the love birds take their cloud along",
+         [this] {
+             wait(500ms * setUpTick(2) + 200ms); // the first day is live from the start
+             const Clip cloud = figure("loveCloud");
+             for (int f = 0; f < 240 && cloud.playing(); ++f) tick();
+             ASSERT_EQ(std::pair(root.frame(), cloud.frame()), std::pair(2, 1)) << "the cloud has come to rest";
+             tapOn("loveBirds");
+             tick(2);
+             EXPECT_TRUE(figure("loveBirds").playing() && cloud.playing());
+         }},
         {"the rings fall out and land together on their places",
          [this] {
              liveOn(5);

@@ -91,7 +91,8 @@ TEST_F(Alphabet, ColoursComeInTurnAndStartAfreshWithTheScene) {
     openScene("F3");
     for (const unsigned color : {0xB800B6, 0xFFE000, 0x00E0CD, 0xB800B6}) {
         tap("background");
-        EXPECT_EQ(root().child("bg/backgroundelem").color().fillColor(), color);
+        for (const char* part : {"bg/backgroundelem", "bg/background"})
+            EXPECT_EQ(root().child(part).color().fillColor(), color) << part;
     }
     EXPECT_EQ(root().child("bg/background").alpha(), 0.5);
 }

@@ -218,6 +218,12 @@ TEST_F(Alphabet, TheFullSongShowsItsClosingLinesInBothPassesAndStartsAgain) {
         },
         120s);
     EXPECT_THAT(changes, ElementsAre(647, 774, 913, 1681, 1813, 1938, 647));
+
+    app->await(
+        "the end of the first pass", [&] { return root().frame() >= 990; }, 60s);
+    app->tap(root().child("_Q"));
+    app->await("the second pass", [&] { return root().frame() >= 1002; });
+    EXPECT_TRUE(root().child("_Q").frame() == 1 && !root().child("_Q").playing()) << "the second pass starts at rest";
     app->platform().scope.setFrameRate(0);
     app->key(DeviceKey::Back);
     EXPECT_EQ(app->scene(), scenes::buttonPage);

@@ -118,12 +118,15 @@ TEST_F(Widgets, APagedMenuIsLaidOutAndPagesByDragArrowAndBullet) {
         lift();
         EXPECT_EQ(settlesOn(), page) << step << " times " << steps;
     }
+    Names sounds;
+    scope.listen(platform.sound.started, [&](const std::string& path, bool) { sounds.push_back(path); });
     tap(pages.nextBtn.stageBounds().centre());
     EXPECT_EQ(settlesOn(), 2);
+    EXPECT_THAT(sounds, ElementsAre(testing::EndsWith("AlertSounds/click.mp3")));
     EXPECT_TRUE(pages.prevBtn.visible() && !pages.nextBtn.visible());
     tap(bullet.stageBounds().centre());
     EXPECT_EQ(settlesOn(), 0);
-    EXPECT_TRUE(bullet.child("activeBullet").visible());
+    EXPECT_TRUE(bullet.child("activeBullet").visible() && !pages.prevBtn.visible() && pages.nextBtn.visible());
 }
 
 TEST_F(Widgets, ASinglePageIsLaidOutByItsKey) {

@@ -66,6 +66,15 @@ struct Downloads : ::testing::Test {
     std::string text(const char* field) { return app->find(field).text(); }
     Files& files() { return app->platform().files; }
     Names downloaded() { return files().walk(downloadFolder()); }
+    /// The server sends that share of the archive and then holds still, until the transfer times out and the mirror
+    /// sends it whole.
+    void stallAt(double share, const std::string& percent) {
+        server.answer(onServer, {std::string(1000, 'x'), 200, Manner::Stalled, share});
+        server.answer(onMirror, {pond});
+        app->platform().http.setRealTimeGrace(1s);
+        tapButton();
+        app->await("progress", [&] { return text("pertext") == percent; });
+    }
     void expectNothingGained() {
         EXPECT_TRUE(onMainPanel(*app) && badge());
         EXPECT_FALSE(app->app().downloads.downstarted() || files().exists(packFolder("Pond_Purchase")) ||
@@ -136,16 +145,20 @@ TEST_F(Downloads, FailingSourcesAreTriedByTurnsAtThePaceOfFramesUntilCancel) {
 }
 
 TEST_F(Downloads, AStalledTransferShowsItsProgressAndTimesOut) {
-    server.answer(onServer, {std::string(1000, 'x'), 200, Manner::Stalled, 0.25});
-    server.answer(onMirror, {pond});
-    app->platform().http.setRealTimeGrace(1s);
-    tapButton();
-    app->await("progress", [&] { return text("pertext") == "25%"; });
+    stallAt(0.25, "25%");
     EXPECT_NEAR(app->find("procBar").width(), app->find("procBg").width() / 4, 1e-6);
     app->platform().device.setIdleMode(IdleMode::KeepAwake);
     app->deactivate();
     awaitDownload(*app);
     EXPECT_FALSE(badge());
+}
+
+TEST_F(Downloads, FromAHundredPercentCancelIsDimAndInert) {
+    stallAt(0.999, "100%");
+    EXPECT_EQ(app->find("cancelBtn").alpha(), 0.5);
+    app->tap(app->find("cancelBtn"));
+    awaitDownload(*app);
+    EXPECT_FALSE(badge()) << "the download went on";
 }
 
 TEST_F(Downloads, TheProbeChainKeepsItsPlaceAndEndsInTheOfflineBox) {
@@ -269,6 +282,12 @@ TEST_F(Downloads, TheLibraryVersionIsRecordedOnlyWhenEverySoundIsCopied) {
     folder.put("CommonSounds/Sfx/deep/new.mp3", "new");
     restart();
     EXPECT_FALSE(files().exists(sharedSound("Sfx/deep/new")));
+    Store older(files(), app->platform().log, "commonSndsVer");
+    older.setNumber("ver", 1);
+    older.flush();
+    restart();
+    EXPECT_TRUE(files().exists(sharedSound("Sfx/deep/new"))) << "an older library is copied again";
+    files().remove(storageFile("CommonSounds/Sfx/deep"));
     files().remove(storageFile("stores/commonSndsVer.xml"));
     files().write(storageFile("CommonSounds/Sfx/deep"), "a file in the folder's way");
     restart();

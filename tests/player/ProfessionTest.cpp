@@ -68,6 +68,8 @@ TEST_F(Placing, ObjectsComeUpInTurnOnTheSideAwayFromTheirTargets) {
                 ElementsAre("CommonSounds/y_activities/loop.mp3", "CommonSounds/vocals/paintbrush.mp3", "right.mp3"));
     EXPECT_EQ(std::tuple(part("o0target").frame(), part("o0target").color()), std::tuple(2, ColorTransform{}));
     wait(1s);
+    EXPECT_EQ(std::tuple(part("stars").position(), part("stars").frame()), std::tuple(part("o0target").position(), 5))
+        << "the star burst played where the object went";
     EXPECT_EQ(std::tuple(part("rbs").frame(), part("lbs").frame()), std::tuple(6, 3));
     EXPECT_TRUE(part("o0_0").visible() && part("blanket").visible() && !part("dragHand").visible());
     drop("o0_0", part("o0_0target").stageBounds().centre());
@@ -82,6 +84,7 @@ TEST_F(Placing, AMissSendsTheObjectBackAndPulsesItsTargetUntilItIsPlaced) {
     wait(850ms);
     EXPECT_EQ(std::tuple(part("o0").position(), part("o0").scaleX()), std::tuple(home, 0.5));
     EXPECT_NEAR(part("o0target").scaleX(), 1.07, 0.005);
+    EXPECT_NEAR(part("o0target").color().add[0], 204, 10) << "a yellow glow";
     drop("o0", part("o0target").stageBounds().centre());
     wait(700ms);
     EXPECT_EQ(std::tuple(part("o0target").scaleX(), part("o0target").color()), std::tuple(1, ColorTransform{}));
@@ -99,6 +102,8 @@ TEST_F(Placing, TheSongFollowsHoweverTheLastSoundEnds) {
         finish();
         wait(delay - 50ms);
         EXPECT_FALSE(shown("btnhome"));
+        EXPECT_TRUE(root().child("bgameover").visible() && root().child("cover").visible());
+        EXPECT_THAT(sounds, testing::Contains("CommonSounds/emotions/Hurray2.mp3"));
         wait(100ms);
         EXPECT_THAT(events, ElementsAre("callRemoveBtn", "playSong"));
         EXPECT_TRUE(scene() == scenes::professionSong && shown("btnhome") && !shown("nextbutton1"));
@@ -125,7 +130,7 @@ TEST_F(Placing, AnItemWithoutEntryOrTargetsLeadsBackToThePanel) {
     EXPECT_TRUE(scene() == scenes::mainPanel && logged("o0target"));
 }
 
-TEST(ProfessionsPanel, ADownloadClearsTheBadgesOfItsOwnPack) {
+TEST(ProfessionsPanel, ADownloadClearsTheBadgesOfItsOwnPackAndBackLeadsHome) {
     drive::Driver driver;
     drive::openFromMenu(driver, "profession");
     driver.awaitClip("btnBack");
@@ -138,6 +143,11 @@ TEST(ProfessionsPanel, ADownloadClearsTheBadgesOfItsOwnPack) {
         EXPECT_EQ(buttons[i].child("downloadProf").visible(), i < 3 || i >= 30) << i;
     driver.tap(buttons[4]);
     EXPECT_EQ(driver.scene(), scenes::professionActivity);
+
+    drive::returnToMainPanel(driver);
+    drive::openFromMenu(driver, "profession");
+    driver.tap(driver.awaitClip("btnBack"));
+    EXPECT_TRUE(driver.waitUntil([&] { return drive::onMainPanel(driver); }, 5s));
 }
 
 } // namespace

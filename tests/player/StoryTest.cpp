@@ -75,8 +75,12 @@ TEST_F(Stories, PagesTurnFiveSecondsAfterTheVoiceAndAReplayReadsAloudAgain) {
 
     tapOn(shown("finishVw").child("btnreplay"));
     EXPECT_EQ(std::tuple(scene(), page(), platform.sound.channelCount()), std::tuple(scenes::story, 1, 1));
+    sounds.clear();
     tapOn(shown("btnhome"));
     EXPECT_TRUE(shown("Tale_OPTIONBG"));
+    EXPECT_THAT(sounds, testing::Contains(testing::EndsWith("OPTION_BG/OptMusic.mp3")));
+    tapOn(shown("btnhome"));
+    EXPECT_EQ(scene(), scenes::mainPanel);
 }
 
 TEST_F(Stories, AButtonCancelsThePendingTurnAndSilencesThePage) {
@@ -90,8 +94,11 @@ TEST_F(Stories, AButtonCancelsThePendingTurnAndSilencesThePage) {
     tapOn(shown("Tale_SWF").child("layer/a_TAP"));
     tick(3);
     EXPECT_EQ(platform.sound.channelCount(), 1) << "a clip that stays sounds once";
+    sounds.clear();
     tapOn(shown("stprevbutton"));
     EXPECT_EQ(platform.sound.channelCount(), 1) << "only the new narration";
+    EXPECT_EQ(page(), 1);
+    EXPECT_THAT(sounds, ElementsAre(testing::HasSubstr("snd_Tale_sc1")));
 }
 
 TEST_F(Stories, AStoryReadByTheChildIsSilentAndNeverEnds) {
@@ -101,6 +108,7 @@ TEST_F(Stories, AStoryReadByTheChildIsSilentAndNeverEnds) {
     tapOn(shown("stnextbutton"));
     tapOn(shown("stnextbutton"));
     wait(20s);
+    EXPECT_EQ(page(), 3);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(sounds, testing::Each(testing::Not(testing::HasSubstr("MUSIC"))));
 }

@@ -76,6 +76,10 @@ TEST_F(Settings, EachViewSelectsItsTabAndLeavesNothingBehind) {
         }
         EXPECT_EQ(shown("creditsbtn"), step.credits) << step.button;
     }
+    tap("faq");
+    tap("creditsbtn");
+    tap("fullcredits");
+    EXPECT_THAT(driver->openedUrls(), ElementsAre(driver->app().addresses.contentSite + "/credits.php"));
     back();
     awaitMainPanel(*driver);
     EXPECT_EQ(driver->platform().census().objects, before.objects);
@@ -129,8 +133,12 @@ TEST_F(Settings, HelpListsOneCategoryAndKeepsTheBackKey) {
     EXPECT_THAT(page(), ElementsAre("a?"));
     tap("other");
     EXPECT_THAT(page(), ElementsAre("b?", "d?"));
+    EXPECT_EQ(std::pair(driver->find("general").frame(), driver->find("other").frame()), std::pair(1, 2));
     driver->tap(findText(*driver, "d?").parent());
     EXPECT_THAT(page(), ElementsAre("d?", "d!"));
+    tap("backForfaq");
+    EXPECT_THAT(page(), ElementsAre("b?", "d?"));
+    driver->tap(findText(*driver, "d?").parent());
     for (int presses = 0; presses < 2; ++presses) {
         back();
         EXPECT_THAT(page(), ElementsAre("b?", "d?"));

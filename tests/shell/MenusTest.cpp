@@ -63,6 +63,10 @@ TEST_F(Menus, BothLayoutsAndTheStripPutThingsWhereTheyBelong) {
     expectAt("btn", {{100, 159}, {299, 159}, {150, 329}});
     EXPECT_EQ(app->find("extraspace").bounds(), Rect(449, 0, 20, 20));
     EXPECT_EQ(app->find("bg").parent().parent(), app->stage());
+
+    back();
+    app->tap(app->find("btnBack"));
+    EXPECT_EQ(app->scene(), scenes::mainPanel) << "the strip's back button leads to the first category";
 }
 
 TEST_F(Menus, ATapHandsOverItsItemAndThePanelComesBackWhereItWas) {

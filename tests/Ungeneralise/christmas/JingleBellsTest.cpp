@@ -73,6 +73,7 @@ TEST_F(JingleBells, EveryClipFrameAndSoundOfTheScenesIsInThePackAndTheEndViewCom
         const Clip stand_in = show(block({0, 0, 10, 10}));
         for (int k = 1; k <= song._sound.size(); ++k) song._sound._clipPlayonTap_Sound(stand_in, k);
         EXPECT_EQ(root.frame(), scene);
+        if (scene > 1) EXPECT_EQ(TextField(stage.child("lyricsText")).style().color, Color(0xFFFFFF)) << "white words";
     }
     EXPECT_EQ(tapSounds.size(), 56u);
     for (const auto& [path, found] : tapSounds) EXPECT_TRUE(found) << path;

@@ -173,12 +173,20 @@ TEST_F(ChristmasColouring, TheHomePictureHoldsAndItsHomeButtonOpensNothing) {
     EXPECT_FALSE(driver.find("game1"));
 }
 
+/// What each picture is called, from `game1` on.
+constexpr const char* pictureWords[] = {
+    "sleigh",  "chirstmas ball", "gift", "gingerbread", "christmastree", "stocking", "santahat",
+    "snowman", "santa bag",      "bell", "candle",      "candycane",     "glove",    "santa claus",
+    "lantern", "pudding",        "cake", "reindeer",    "santa coat",    "angel",
+};
+
 TEST_F(ChristmasColouring, OnlyANewColourSoundsAndTheLastRegionEndsTheColouring) {
     startGame(driver, "ChristmasColoring");
     openFirstPicture();
     EXPECT_FALSE(driver.find("btnBack"));
     const Clip picture = awaitPictureToColour(driver), region = regionsOf(picture).front();
     driver.tap(region);
+    EXPECT_TRUE(driver.find("stars")) << "a burst where it was touched";
     driver.tap(region);
     EXPECT_EQ(region.color().fillColor(), 0x23CB00U);
     EXPECT_EQ(timesHeard("ToungueClickDown"), 1);
@@ -188,8 +196,13 @@ TEST_F(ChristmasColouring, OnlyANewColourSoundsAndTheLastRegionEndsTheColouring)
     colourIn(picture);
     EXPECT_EQ(region.color().fillColor(), 0xFFFFFFU);
     EXPECT_TRUE(picture.playing());
+    EXPECT_EQ(timesHeard("SfxWindChime1"), 1);
     driver.tap(driver.find("x23CB00"));
     EXPECT_EQ(white.frame(), 2);
+
+    driver.sounds.clear();
+    driver.await("the word", [&] { return driver.heard("Zorvy"); });
+    EXPECT_THAT(driver.sounds.back().path, ::testing::HasSubstr(pictureWords[*toInt(picture.name().substr(4)) - 1]));
 }
 
 TEST_F(ChristmasColouring, PicturesFollowTheChoosersOrderWithoutSoundAndComeRoundUngrown) {

@@ -1,6 +1,7 @@
 #include "drive/tours/christmas/PictureGames.h"
 #include "packs/PackLayout.h"
 #include "platform/Platform.h"
+#include "platform/render/Bitmap.h"
 #include "support/Bench.h"
 
 namespace wt::test {
@@ -129,6 +130,8 @@ TEST_F(ChristmasDots, OnlyTheNextDotCountsAndAnyReachedDotGoesOn) {
     const double rest = picture.child("og/btn1").scaleX();
     const auto jump = [&](int from, int to) { driver.stroke({dots[from - 1], dots[to - 1]}, 1e4); };
     EXPECT_TRUE(driver.find("hand_exp"));
+    driver.tick(3);
+    EXPECT_GT(picture.child("og/btn2").scaleX(), rest) << "the dot to reach beats";
 
     jump(3, 2);
     jump(1, 3);
@@ -140,9 +143,18 @@ TEST_F(ChristmasDots, OnlyTheNextDotCountsAndAnyReachedDotGoesOn) {
     EXPECT_EQ(timesHeard("/One"), 2);
     EXPECT_EQ(timesHeard("/Three"), 1);
     driver.wait(1s);
-    EXPECT_TRUE(picture.child("tar2").onLastFrame());
+    EXPECT_TRUE(picture.child("tar2").visible() && picture.child("tar2").onLastFrame());
     EXPECT_FALSE(picture.child("tar3").visible());
     EXPECT_EQ(picture.child("og/btn2").scaleX(), rest);
+
+    // A black line follows the finger from the dot last reached.
+    const Point way = dots[3] - dots[2], finger = dots[2] + Point{-way.y, way.x} * 0.5;
+    driver.press(dots[2]);
+    driver.move(finger);
+    driver.tick();
+    const Point nearFinger = dots[2] + (finger - dots[2]) * 0.9;
+    EXPECT_EQ(driver.platform().snapshot().rgbAt(int(nearFinger.x), int(nearFinger.y)) & 0x808080, 0U);
+    driver.release(finger);
 }
 
 TEST_F(ChristmasDots, APictureThatComesRoundAgainStartsAfresh) {

@@ -99,7 +99,8 @@ TEST_F(FeedGames, FruitsAreReportedAndComeRoundInTheSameOrderWithTheirPiecesBack
     Visit visit{driver};
     playFruitMonsters(visit);
     EXPECT_EQ(levelsReported(), 20);
-    EXPECT_EQ(timesHeard("Chew1"), 20);
+    for (const char* sound : {"zz_Games/", "WhistleShort11", "Chew1", "Whistle2"})
+        EXPECT_EQ(timesHeard(sound), 20) << sound;
     EXPECT_THAT(awaitPieces(driver), ::testing::Contains(first));
     EXPECT_EQ(first.position(), start);
 }
@@ -121,6 +122,15 @@ TEST_F(FeedGames, EachTreatGoesToItsMonsterWithOneJuiceDeckAfterDeck) {
     EXPECT_EQ(std::set(secondDeck, dealt.end()).size(), 17U);
     EXPECT_FALSE(std::equal(dealt.begin(), secondDeck, secondDeck));
     EXPECT_EQ(levelsReported(), 0);
+
+    awaitPieces(driver);
+    EXPECT_TRUE(driver.find("table"));
+    // A sound of each monster's own, as it goes down again.
+    const char* farewells[] = {"Burpnew", "SfxCartoonfall", "SfxCartoonTrombone", "Boing12"};
+    for (int monster = 0; monster < 4; ++monster)
+        EXPECT_EQ(timesHeard(farewells[monster]),
+                  std::ranges::count(dealt, monster, [](int n) { return std::min(3, n / 4); }))
+            << farewells[monster];
 }
 
 TEST_F(ChristmasDots, OnlyTheNextDotCountsAndAnyReachedDotGoesOn) {

@@ -266,9 +266,11 @@ TEST_F(Decoration, ATurningItemFacesAwayFromTheLineAndBeepsOnlyWhenItTurns) {
 TEST_F(Decoration, GoingBackToTheChooserEndsTheDecorationAndTheSameTreeComesBackBare) {
     startGame(driver, "ChristmasTreeDecoration");
     driver.await("the chooser", [&] { return bool(driver.find("tree1")); });
+    EXPECT_TRUE(driver.heard("selectyourxmastree") && driver.find("dragHand"));
     driver.wait(3s); // for its voice to end
     const Platform::Census chooser = driver.platform().census();
     driver.scrollTo(driver.find("tree6"));
+    EXPECT_FALSE(driver.find("dragHand")) << "a touch of the strip sends the hand away";
     driver.tap(driver.find("tree6"));
     Clip figure = awaitDecoration(driver);
     EXPECT_FALSE(shown("btnBack"));

@@ -201,6 +201,17 @@ TEST_F(WorldWalk, TheBeeIsColouredInTheSwatchChosenWithAWhistle) {
     EXPECT_TRUE(driver.heard("WhistleShort9"));
 }
 
+TEST_F(WorldWalk, OnlyTheBeeOnTheCardPlays) {
+    enter("DaduRez", 5);
+    const int asked = driver.find("whatToPlay").frame();
+    const auto played = [&] { return driver.heard("instruments/") || driver.heard("vocals/"); };
+    driver.sounds.clear();
+    driver.tap(driver.find(numbered("bee", asked % 5 + 1)));
+    EXPECT_FALSE(played());
+    driver.tap(driver.find(numbered("bee", asked)));
+    EXPECT_TRUE(played());
+}
+
 TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {
     enter("DaduRez", 6);
     const Clip other = driver.find(driver.find("bubble1") ? "food2" : "food1");

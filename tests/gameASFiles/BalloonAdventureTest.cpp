@@ -97,6 +97,22 @@ TEST_F(BalloonAdventure, LanesAlternateTheSceneryHasNoGapAndOnlyOneTriggerIsAbou
     }
 }
 
+TEST_F(BalloonAdventure, EachKindOfBalloonBurstsWithItsOwnSoundAndAnimation) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"spl1", "hohoho new"}, {"spl5", "WhistleDouble4"}, {"spl6", "SfxWindChime1"}};
+    for (const auto& [kind, sound] : cases) {
+        burst(kind);
+        EXPECT_TRUE(driver.heard(sound)) << kind;
+    }
+    const Clip plain = awaitBalloon(driver, [](const std::string& name) { return !contains(name, "spl"); });
+    driver.sounds.clear();
+    driver.tap(plain);
+    EXPECT_TRUE(driver.heard("other sounds/BalloonBurst"));
+    const Clip pop = driver.find(plain.name() + "burst");
+    ASSERT_TRUE(pop);
+    EXPECT_LT(distance(pop.position(), plain.position()), 40);
+}
+
 TEST_F(BalloonAdventure, ASpeedBalloonTriplesThePaceForThreeSeconds) {
     burst("spl1");
     driver.wait(2700ms);

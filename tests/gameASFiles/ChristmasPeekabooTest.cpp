@@ -47,6 +47,23 @@ TEST_F(ChristmasPeekaboo, AReactionSoundOnItsLastFrameIsHeardOnce) {
     EXPECT_EQ(voicesHeard(), 1);
 }
 
+TEST_F(ChristmasPeekaboo, ATouchPullsTheCharacterInWithAWhistleAndItWhistlesOutAgain) {
+    startGame(driver, "ChristmasPeekaboo");
+    const Clip character = awaitCharacter();
+    driver.wait(1s);
+    const Point peeking = character.position();
+    driver.sounds.clear();
+    driver.tap(character);
+    EXPECT_TRUE(driver.heard("/Whistle5"));
+    driver.wait(1500ms);
+    // Three quarters of its height in all, of which it had come two ninths; at a corner half of that on each axis.
+    const bool atACorner = std::remainder(character.rotation(), 90) != 0;
+    const double pull = (0.75 - 2.0 / 9) * driver.screen().height * (atACorner ? std::sqrt(0.5) : 1);
+    EXPECT_NEAR(distance(peeking, character.position()), pull, 1);
+    driver.await("it to go", [&] { return !character.visible(); });
+    EXPECT_TRUE(driver.heard("/Whistle2"));
+}
+
 TEST_F(ChristmasPeekaboo, TenCharactersComeRoundInOneOrderNeverTwiceFromOnePlace) {
     startGame(driver, "ChristmasPeekaboo");
     Names order;

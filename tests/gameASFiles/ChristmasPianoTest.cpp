@@ -161,18 +161,31 @@ TEST_F(ChristmasPiano, TheFirstVisitShowsTheHintAndTheNextDoesNot) {
 }
 
 TEST_F(ChristmasPiano, AVoiceNeverDoublesAndSoundsAgainOnceTheShellHasSilencedIt) {
+    // By slot, of the characters of the odd keys.
+    const char* oddVoices[] = {"WooHooCartoon3", "LaughBoy3", "LaughBoy7", "LaughMan7", "hohoho", "YipeeMan1"};
     start();
     driver.tap(on(1));
     driver.wait(600ms);
     const Clip character = risen().at(0);
     for (int touch = 0; touch < 3; ++touch) driver.tap(touchPointOf(character));
     EXPECT_EQ(voicesHeard(), 1);
+    EXPECT_TRUE(driver.heard(oddVoices[character.name()[6] - '1'])) << character.name();
 
     driver.press(touchPointOf(character));
     driver.key(DeviceKey::Other);
     driver.release(touchPointOf(character));
     driver.tap(touchPointOf(character));
     EXPECT_EQ(voicesHeard(), 2);
+}
+
+TEST_F(ChristmasPiano, AKeyRaisesACharacterAgainEachTimeTheOneBeforeHasFallen) {
+    start();
+    for (int touch = 1; touch <= 8; ++touch) {
+        driver.tap(on(4));
+        driver.tick();
+        ASSERT_EQ(risen().size(), 1U) << touch;
+        driver.await("it to fall", [&] { return risen().empty(); });
+    }
 }
 
 TEST_F(ChristmasPiano, AKeyWhoseCharactersAreAllShownElsewherePlaysItsNoteAlone) {

@@ -1,6 +1,7 @@
 #include "drive/tours/christmas/PictureGames.h"
 #include "packs/PackLayout.h"
 #include "platform/Platform.h"
+#include "platform/render/Bitmap.h"
 #include "support/Bench.h"
 
 namespace wt::test {
@@ -98,7 +99,8 @@ TEST_F(FeedGames, FruitsAreReportedAndComeRoundInTheSameOrderWithTheirPiecesBack
     Visit visit{driver};
     playFruitMonsters(visit);
     EXPECT_EQ(levelsReported(), 20);
-    EXPECT_EQ(timesHeard("Chew1"), 20);
+    for (const char* sound : {"zz_Games/", "WhistleShort11", "Chew1", "Whistle2"})
+        EXPECT_EQ(timesHeard(sound), 20) << sound;
     EXPECT_THAT(awaitPieces(driver), ::testing::Contains(first));
     EXPECT_EQ(first.position(), start);
 }
@@ -120,6 +122,15 @@ TEST_F(FeedGames, EachTreatGoesToItsMonsterWithOneJuiceDeckAfterDeck) {
     EXPECT_EQ(std::set(secondDeck, dealt.end()).size(), 17U);
     EXPECT_FALSE(std::equal(dealt.begin(), secondDeck, secondDeck));
     EXPECT_EQ(levelsReported(), 0);
+
+    awaitPieces(driver);
+    EXPECT_TRUE(driver.find("table"));
+    // A sound of each monster's own, as it goes down again.
+    const char* farewells[] = {"Burpnew", "SfxCartoonfall", "SfxCartoonTrombone", "Boing12"};
+    for (int monster = 0; monster < 4; ++monster)
+        EXPECT_EQ(timesHeard(farewells[monster]),
+                  std::ranges::count(dealt, monster, [](int n) { return std::min(3, n / 4); }))
+            << farewells[monster];
 }
 
 TEST_F(ChristmasDots, OnlyTheNextDotCountsAndAnyReachedDotGoesOn) {
@@ -130,6 +141,8 @@ TEST_F(ChristmasDots, OnlyTheNextDotCountsAndAnyReachedDotGoesOn) {
     const double rest = picture.child("og/btn1").scaleX();
     const auto jump = [&](int from, int to) { driver.stroke({dots[from - 1], dots[to - 1]}, 1e4); };
     EXPECT_TRUE(driver.find("hand_exp"));
+    driver.tick(3);
+    EXPECT_GT(picture.child("og/btn2").scaleX(), rest) << "the dot to reach beats";
 
     jump(3, 2);
     jump(1, 3);
@@ -141,9 +154,18 @@ TEST_F(ChristmasDots, OnlyTheNextDotCountsAndAnyReachedDotGoesOn) {
     EXPECT_EQ(timesHeard("/One"), 2);
     EXPECT_EQ(timesHeard("/Three"), 1);
     driver.wait(1s);
-    EXPECT_TRUE(picture.child("tar2").onLastFrame());
+    EXPECT_TRUE(picture.child("tar2").visible() && picture.child("tar2").onLastFrame());
     EXPECT_FALSE(picture.child("tar3").visible());
     EXPECT_EQ(picture.child("og/btn2").scaleX(), rest);
+
+    // A black line follows the finger from the dot last reached.
+    const Point way = dots[3] - dots[2], finger = dots[2] + Point{-way.y, way.x} * 0.5;
+    driver.press(dots[2]);
+    driver.move(finger);
+    driver.tick();
+    const Point nearFinger = dots[2] + (finger - dots[2]) * 0.9;
+    EXPECT_EQ(driver.platform().snapshot().rgbAt(int(nearFinger.x), int(nearFinger.y)) & 0x808080, 0U);
+    driver.release(finger);
 }
 
 TEST_F(ChristmasDots, APictureThatComesRoundAgainStartsAfresh) {
@@ -174,12 +196,20 @@ TEST_F(ChristmasColouring, TheHomePictureHoldsAndItsHomeButtonOpensNothing) {
     EXPECT_FALSE(driver.find("game1"));
 }
 
+/// What each picture is called, from `game1` on.
+constexpr const char* pictureWords[] = {
+    "sleigh",  "chirstmas ball", "gift", "gingerbread", "christmastree", "stocking", "santahat",
+    "snowman", "santa bag",      "bell", "candle",      "candycane",     "glove",    "santa claus",
+    "lantern", "pudding",        "cake", "reindeer",    "santa coat",    "angel",
+};
+
 TEST_F(ChristmasColouring, OnlyANewColourSoundsAndTheLastRegionEndsTheColouring) {
     startGame(driver, "ChristmasColoring");
     openFirstPicture();
     EXPECT_FALSE(driver.find("btnBack"));
     const Clip picture = awaitPictureToColour(driver), region = regionsOf(picture).front();
     driver.tap(region);
+    EXPECT_TRUE(driver.find("stars")) << "a burst where it was touched";
     driver.tap(region);
     EXPECT_EQ(region.color().fillColor(), 0x23CB00U);
     EXPECT_EQ(timesHeard("ToungueClickDown"), 1);
@@ -189,8 +219,13 @@ TEST_F(ChristmasColouring, OnlyANewColourSoundsAndTheLastRegionEndsTheColouring)
     colourIn(picture);
     EXPECT_EQ(region.color().fillColor(), 0xFFFFFFU);
     EXPECT_TRUE(picture.playing());
+    EXPECT_EQ(timesHeard("SfxWindChime1"), 1);
     driver.tap(driver.find("x23CB00"));
     EXPECT_EQ(white.frame(), 2);
+
+    driver.sounds.clear();
+    driver.await("the word", [&] { return driver.heard("Zorvy"); });
+    EXPECT_THAT(driver.sounds.back().path, ::testing::HasSubstr(pictureWords[*toInt(picture.name().substr(4)) - 1]));
 }
 
 TEST_F(ChristmasColouring, PicturesFollowTheChoosersOrderWithoutSoundAndComeRoundUngrown) {

@@ -109,6 +109,9 @@ TEST_P(PhotoOfAFigure, IsTheFigureCentredWithoutTheControlsAndASecondKeepsTheFir
         EXPECT_GT(difference(photo->at(middle), onScreen(middle)), 60) << control;
     }
 
+    const Rect logo = figure.parent().child("pimbletotLogo").stageBounds();
+    EXPECT_GT(difference(photo->at(logo.centre()), photo->at({logo.centre().x, logo.y - 3})), 60) << "the logo";
+
     const std::string second = takePhoto(driver);
     EXPECT_NE(second, first);
     EXPECT_EQ(readWholeFile(first), bytes);
@@ -127,10 +130,13 @@ TEST_F(Decoration, TheCameraTakesItsPhotoOnlyAtAReleaseOverIt) {
     driver.tick();
     EXPECT_THAT(photos(driver), IsEmpty());
     EXPECT_EQ(camera.frame(), 2);
+    const Point aside{0.3 * driver.screen().width, 0.15 * driver.screen().height};
+    ASSERT_GT(difference(onScreen(aside), 0xFFFFFF), 60);
     driver.press(away);
     driver.tick();
     driver.release(on);
     driver.tick();
+    EXPECT_LT(difference(onScreen(aside), 0xFFFFFF), 30) << "the flash";
     EXPECT_EQ(photos(driver).size(), 1U);
     EXPECT_EQ(camera.frame(), 1);
     EXPECT_EQ(timesHeard("CameraClick1"), 1);
@@ -159,6 +165,7 @@ TEST_F(Decoration, AFailedSaveShowsTheErrorBoxWhichTakesEveryTapButOk) {
 TEST_F(Decoration, ARowOfStackedCopiesEmptiesIntoItsTintAndAMissComesBack) {
     const Clip figure = decorate("ChristmasTreeDecoration");
     const Clip gift = openCategory(driver, 5).at(0);
+    for (const char* sound : {"lets decorate Zorvy", "MechanicalPull6", "Plungepop"}) EXPECT_EQ(timesHeard(sound), 1);
     const double drawerScale = gift.scaleY();
     const Point slot = gift.position();
     for (int k = 1; k <= 3; ++k) {
@@ -167,6 +174,7 @@ TEST_F(Decoration, ARowOfStackedCopiesEmptiesIntoItsTintAndAMissComesBack) {
         EXPECT_EQ(copy.position(), slot);
         hang(driver, copy, onFigure(figure, 1, {0.2 + 0.25 * k, 0.6}));
         EXPECT_NEAR(copy.scaleY(), 0.8 * drawerScale, 1e-9);
+        EXPECT_EQ(timesHeard("Sfx stick"), k);
     }
     const Clip tint = shown("shape5_1_tint");
     ASSERT_TRUE(tint);
@@ -258,9 +266,11 @@ TEST_F(Decoration, ATurningItemFacesAwayFromTheLineAndBeepsOnlyWhenItTurns) {
 TEST_F(Decoration, GoingBackToTheChooserEndsTheDecorationAndTheSameTreeComesBackBare) {
     startGame(driver, "ChristmasTreeDecoration");
     driver.await("the chooser", [&] { return bool(driver.find("tree1")); });
+    EXPECT_TRUE(driver.heard("selectyourxmastree") && driver.find("dragHand"));
     driver.wait(3s); // for its voice to end
     const Platform::Census chooser = driver.platform().census();
     driver.scrollTo(driver.find("tree6"));
+    EXPECT_FALSE(driver.find("dragHand")) << "a touch of the strip sends the hand away";
     driver.tap(driver.find("tree6"));
     Clip figure = awaitDecoration(driver);
     EXPECT_FALSE(shown("btnBack"));

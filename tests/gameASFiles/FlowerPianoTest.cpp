@@ -29,6 +29,9 @@ struct FlowerPiano : ::testing::Test {
         for (const int value : flowerpiano::melodies()[1].notes) app.tap(petal(value));
     }
     long raised(const std::string& event) const { return std::ranges::count(app.events, event, &Driver::Event::name); }
+    long timesHeard(std::string_view name) const {
+        return std::ranges::count_if(app.sounds, [name](const auto& sound) { return contains(sound.path, name); });
+    }
 
     Driver app;
     Clip flower;
@@ -63,6 +66,7 @@ TEST_F(FlowerPiano, OnlyTheDuePetalSoundsAndHighValuesAreAnOctaveUp) {
     choose("leaf2");
     for (const int number : {1, 8, 8, 2, 8, 8, 2, 3}) app.tap(petal(number));
     EXPECT_THAT(notesHeard(), ElementsAre("C+", "C+", "C+", "D+", "E+"));
+    EXPECT_TRUE(flower.child("note3played").playing());
 }
 
 TEST_F(FlowerPiano, FreePlayTakesSeveralFingersTouchingAndSliding) {
@@ -74,11 +78,14 @@ TEST_F(FlowerPiano, FreePlayTakesSeveralFingersTouchingAndSliding) {
     app.move(on(8) + Point{3, 3}, 1);
     app.tick();
     EXPECT_THAT(notesHeard(), ElementsAre("C", "E", "C+"));
+    for (const char* played : {"note1played", "note3played", "note8played"})
+        EXPECT_TRUE(flower.child(played).playing()) << played;
 }
 
 TEST_F(FlowerPiano, AutoPlayKeepsRealTimeAndEndsOnTheReplayPanel) {
     choose("leaf3");
     app.tap(app.find("loopSound"));
+    EXPECT_TRUE(flower.child("eyeLoop").visible() && !flower.child("eye").visible());
     app.awaitClip("replay");
     const auto& times = flowerpiano::melodies()[3].times;
     ASSERT_EQ(app.sounds.size(), times.size());
@@ -121,6 +128,8 @@ TEST_F(FlowerPiano, TheLeafTappedLastOpensOnce) {
     app.release(at);
     flower = app.awaitClip("flower3");
     EXPECT_EQ(raised("Category Opened"), 2);
+    EXPECT_EQ(timesHeard("LeafFlower"), 2);
+    EXPECT_EQ(timesHeard("FlowerOpen"), 1);
     EXPECT_EQ(petal(3).frame(), 2);
 }
 

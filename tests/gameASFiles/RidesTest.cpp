@@ -110,6 +110,41 @@ TEST_F(Rides, DotsGoOnPlayingTheirOwnTimelinesWhileTheyAreJoined) {
     }
 }
 
+TEST_F(Rides, TheWheelsTurnAStopSaysWhatToDoAndTheRiderCheersTheLetter) {
+    start("RerodazuRodi");
+    const Clip rider = root.child("player"), tyre = rider.child("tyre1");
+    const double turn = tyre.rotation();
+    app.tick();
+    EXPECT_NE(tyre.rotation(), turn);
+
+    const Clip egg = skipTo("letter_e").child("mcTap");
+    EXPECT_TRUE(app.heard("Tapping_Time"));
+    EXPECT_EQ(rider.frame(), 2) << "standing";
+    while (!egg.onLastFrame()) tapAtOnce(egg);
+    EXPECT_TRUE(app.heard("Crack1"));
+    EXPECT_EQ(rider.frame(), 3) << "cheering";
+    EXPECT_TRUE(app.heard("zz_Games/letter_e"));
+}
+
+TEST_F(Rides, ARightMoveIsHeardAndAPieceInPlaceSparkles) {
+    start("RerodazuRodi");
+    const Clip shadows = skipTo("letter_j");
+    app.drag(shadows.child("_drag_j1"), shadows.child("target_drag_j1"));
+    EXPECT_TRUE(app.heard("zz_Games/Jam") && app.heard("SfxWindChime4"));
+    EXPECT_TRUE(shadows.child("stars").visible());
+
+    const Clip moles = skipTo("letter_m");
+    const std::vector<Clip> all = moles.children();
+    Clip out;
+    app.await("a mole", [&] {
+        for (const Clip& mole : all)
+            if (mole.name().starts_with("mole") && mole.frame() > 3) out = mole;
+        return bool(out);
+    });
+    app.tap(out);
+    EXPECT_TRUE(app.heard("Boing3"));
+}
+
 TEST_F(Rides, APanelSolvedOnItsWayOutDoesNotRideOffFromTheNext) {
     start("RerodazuRodi");
     const Clip egg = skipPast("letter_e").child("mcTap");

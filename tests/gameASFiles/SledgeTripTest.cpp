@@ -52,14 +52,17 @@ struct SledgeTrip : ::testing::Test {
 TEST_F(SledgeTrip, TheWorldRunsWhileGoIsHeldAndRunsDownAfterAReleaseAnywhere) {
     const Clip button = driver.find("btnGo"), runners = driver.find("iceing");
     const std::vector<Clip> ground = shownClips(driver, "ground");
-    const auto pace = [&] {
-        const Clip rightmost = std::ranges::max(ground, {}, &Clip::x);
+    const auto paceOf = [&](const std::vector<Clip>& layer) {
+        const Clip rightmost = std::ranges::max(layer, {}, &Clip::x);
         const double before = rightmost.x();
         driver.tick();
         return before - rightmost.x();
     };
+    const auto pace = [&] { return paceOf(ground); };
     EXPECT_TRUE(driver.find("hand_exp2"));
+    EXPECT_TRUE(driver.heard("/Whistle5")) << "as the sledge hatched";
     driver.press(button.position());
+    EXPECT_TRUE(driver.heard("Sleigh moving"));
     for (int tick = 0; tick < 600; ++tick) {
         ASSERT_NEAR(pace(), 36, 1e-6);
         for (double x = 0; x <= 1280; x += 8)
@@ -67,6 +70,8 @@ TEST_F(SledgeTrip, TheWorldRunsWhileGoIsHeldAndRunsDownAfterAReleaseAnywhere) {
                 return tile.bounds().contains({x, 700});
             }));
     }
+    EXPECT_NEAR(paceOf(shownClips(driver, "building")), 18, 1e-6);
+    EXPECT_NEAR(paceOf(shownClips(driver, "valley")), 9, 1e-6);
     driver.release({600, 20});
     driver.tick(15);
     EXPECT_NEAR(pace(), 18, 1.2);
@@ -91,12 +96,15 @@ TEST_F(SledgeTrip, OverBothSeatsABystanderTakesTheFrontAndTheRiderGoesWhereHeSto
 }
 
 TEST_F(SledgeTrip, FoodThatMissesSinksAndEatenFoodComesBackAsAnEgg) {
+    driver.sounds.clear();
     const Clip food = hatched("food");
+    EXPECT_TRUE(driver.heard("Poof1"));
     driver.drag(food, {1100, 100});
     driver.wait(1s);
     EXPECT_TRUE(food.y() >= 0.9 * 720 && food.y() < 0.95 * 720);
     driver.drag(food, riders[1].child("eat"));
     EXPECT_EQ(actionOf(riders[1]), "eating");
+    EXPECT_EQ(timesHeard("Chew1"), 1);
     driver.wait(2s);
     EXPECT_TRUE(!food.visible() && actionOf(riders[1]) == "idle");
 
@@ -135,6 +143,7 @@ TEST_F(SledgeTrip, PressesAreCountedExceptThoseThatSendTheHandAway) {
         EXPECT_EQ(soundsOfTap(snowman, "Sfxwhip"), 1);
         driver.wait(600ms);
         EXPECT_EQ(actionOf(riders[0]), "chakram");
+        EXPECT_TRUE(driver.heard("SfxSnowHit9") && driver.heard("laughfunny"));
         EXPECT_EQ(soundsOfTap(snowman, "Sfxwhip"), 0);
         driver.wait(2s);
     }

@@ -27,6 +27,13 @@ TEST(SurpriseGifts, ACycleShowsTheOddAndThenTheEvenAndNeverANeighbourAtTheChange
     EXPECT_TRUE(shortCycles > 0 && shortCycles < 25);
 }
 
+/// What each surprise is called, from `anim1` on; a few have no word.
+constexpr const char* surpriseWords[] = {
+    "christmastree", "bell",      "Teddybear", "gingerbread", "snowman",  "angel",    "blank",
+    "reindeer",      "Penguin",   "blank",     "blank",       "Train",    "glove",    "blank",
+    "cake",          "candycane", "Pencil",    "blank",       "stocking", "santahat",
+};
+
 TEST(SurpriseGifts, TapsCountOnlyWhileABoxWaitsAndTheHandShowsOnce) {
     Driver driver;
     startGame(driver, "SantasSurpriseGifts");
@@ -41,8 +48,10 @@ TEST(SurpriseGifts, TapsCountOnlyWhileABoxWaitsAndTheHandShowsOnce) {
             driver.wait(3s);
             EXPECT_EQ(box.label(), wait);
             EXPECT_TRUE(driver.heard("Boing1") && !driver.heard("Crumple"));
+            EXPECT_EQ(driver.heard("WoodenHit7"), wait == "stop") << "as the box lands";
             EXPECT_EQ(bool(driver.find("hand_exp")), turn == 0 && wait == "stop");
             driver.tap(box);
+            EXPECT_TRUE(driver.heard("SfxCrumple"));
         }
         driver.await("the surprise", [&] { return !shownClips(driver, "anim").empty(); });
         const Clip surprise = shownClips(driver, "anim").front();
@@ -54,6 +63,7 @@ TEST(SurpriseGifts, TapsCountOnlyWhileABoxWaitsAndTheHandShowsOnce) {
         EXPECT_GT(surprise.index(), box.index());
         driver.await("its end", [&] { return !surprise.visible(); });
         EXPECT_EQ(driver.sounds.size(), 3U);
+        EXPECT_TRUE(driver.heard(surpriseWords[*toInt(surprise.name().substr(4)) - 1])) << surprise.name();
         driver.wait(900ms);
         EXPECT_THAT(shownClips(driver, "egg"), IsEmpty());
     }

@@ -26,6 +26,12 @@ struct WorldWalk : ::testing::Test {
     Visit visit{driver};
 };
 
+/// Whichever of them a won door says.
+const Names praise = {"Amazing",        "Awesome",     "Bravo",       "Brilliant", "Excellent",    "Fantastic",
+                      "Great_job",      "Great_work",  "Keep_It_up",  "Marvelous", "Nice_one",     "Nice_work",
+                      "Outstanding",    "Sensational", "Spectacular", "Superb",    "that's_great", "that's_perfect",
+                      "that's_the_way", "very_good",   "well_done",   "wonderful", "You_Rock"};
+
 struct EachWorld : WorldWalk, ::testing::WithParamInterface<const char*> {};
 INSTANTIATE_TEST_SUITE_P(WorldWalk, EachWorld, ::testing::Values("VivodIvo", "DodedOdOruve", "DaduRez"));
 
@@ -41,8 +47,12 @@ TEST_P(EachWorld, EveryDoorCanBeLeftHalfPlayedAndThenWonWithoutAnySound) {
         driver.release({});
         goBack();
         enterDoor(driver, tile);
+        driver.sounds.clear();
         winMiniGame(visit, GetParam(), tile);
         awaitWorld(driver);
+        EXPECT_TRUE(std::ranges::any_of(praise, [&](const std::string& word) {
+            return driver.heard("zz_Games/" + word + ".");
+        })) << "a word of praise";
     }
     EXPECT_EQ(visit.solved.size(), 9U);
 }
@@ -78,7 +88,24 @@ TEST_F(WorldWalk, APraiseWordThatIsCutShortStillLeadsBack) {
     ASSERT_FALSE(driver.find("btnhome"));
     driver.key(DeviceKey::Other);
     driver.awaitEvent("Game Level Complete", 4s);
+    EXPECT_TRUE(driver.heard("ExploreVictoryAnimation"));
     awaitWorld(driver);
+}
+
+TEST_F(WorldWalk, TheHintGoesAtTheFirstTouchTheCharacterFliesTowardsTheFingerAndADoorWhooshes) {
+    openWorld(driver, "VivodIvo");
+    EXPECT_TRUE(driver.find("feedArrow"));
+    const Clip player = driver.find("_player");
+    for (const double side : {1, -1}) {
+        driver.press(player.toStage({}) + Point{side * 200, 0});
+        driver.tick(2);
+        EXPECT_EQ(player.label(), side > 0 ? "flyRight" : "flyLeft");
+        driver.release(player.toStage({}) + Point{side * 200, 0});
+    }
+    EXPECT_FALSE(driver.find("feedArrow"));
+    driver.sounds.clear();
+    enterDoor(driver, 1);
+    EXPECT_TRUE(driver.heard("SfxWhooshHit9"));
 }
 
 TEST_F(WorldWalk, AWrongPairTurnsBackAndAThirdCardWaits) {
@@ -89,6 +116,22 @@ TEST_F(WorldWalk, AWrongPairTurnsBackAndAThirdCardWaits) {
     driver.wait(1100ms);
     EXPECT_THAT((std::array{first.frame(), second.frame()}), ElementsAre(1, 1));
     EXPECT_TRUE(driver.heard("WhistleShort2"));
+    driver.tap(first);
+    driver.tap(third);
+    driver.wait(600ms);
+    EXPECT_TRUE(driver.heard("SfxWindChime4") && driver.find("stars1")) << "a pair";
+}
+
+TEST_F(WorldWalk, ADoorOpensWithItsInstruction) {
+    const std::tuple<const char*, int, const char*> doors[] = {
+        {"VivodIvo", 8, "Tapping_Time"}, {"DodedOdOruve", 6, "Tapping_Time"}, {"VivodIvo", 7, "Sort_by_color"}};
+    for (const auto& [game, tile, instruction] : doors) {
+        SCOPED_TRACE(game + std::to_string(tile));
+        enter(game, tile);
+        EXPECT_TRUE(driver.heard(std::string("zz_Games/") + instruction));
+        driver.sounds.clear();
+        returnToMainPanel(driver);
+    }
 }
 
 TEST_F(WorldWalk, ABallInTheWrongBucketGoesBack) {
@@ -206,6 +249,26 @@ TEST_F(WorldWalk, TheShapesStarsRestInSightOnTheirFirstFrameBetweenBursts) {
     driver.wait(2s);
     EXPECT_TRUE(stars.visible());
     EXPECT_EQ(stars.frame(), 1);
+}
+
+TEST_F(WorldWalk, TheBeeIsColouredInTheSwatchChosenWithAWhistle) {
+    enter("DaduRez", 1);
+    driver.tap(driver.find("beecolor2"));
+    const Clip region = driver.findAll([](const Clip& clip) { return clip.name().starts_with("mcColor"); }).at(0);
+    driver.tap(region);
+    EXPECT_EQ(region.color().fillColor(), 0xFF0000U);
+    EXPECT_TRUE(driver.heard("WhistleShort9"));
+}
+
+TEST_F(WorldWalk, OnlyTheBeeOnTheCardPlays) {
+    enter("DaduRez", 5);
+    const int asked = driver.find("whatToPlay").frame();
+    const auto played = [&] { return driver.heard("instruments/") || driver.heard("vocals/"); };
+    driver.sounds.clear();
+    driver.tap(driver.find(numbered("bee", asked % 5 + 1)));
+    EXPECT_FALSE(played());
+    driver.tap(driver.find(numbered("bee", asked)));
+    EXPECT_TRUE(played());
 }
 
 TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {

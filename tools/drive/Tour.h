@@ -9,6 +9,9 @@ struct Visit {
     Driver& driver;
     /// The distinct panels, doors, melodies or pictures that were really solved.
     std::set<std::string> solved;
+    /// How many of them the item really has, read by the play from the item's art or catalogue, never from what it
+    /// met on the way. The item fails when `solved` holds another number.
+    std::optional<std::size_t> has;
     /// Keeps a picture of this moment, if pictures were asked for. The tour takes "start" itself.
     std::function<void(const std::string& label)> picture = [](const std::string&) {};
 };

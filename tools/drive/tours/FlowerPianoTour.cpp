@@ -1,4 +1,5 @@
 #include "drive/Menu.h"
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
 #include "platform/core/Strings.h"
 
@@ -40,6 +41,7 @@ void playFreely(Visit& visit) {
     driver.stroke(petals);
     visit.picture("free");
     if (driver.sounds.size() != petals.size()) throw Stuck("a slide over the petals did not play the scale");
+    visit.solved.insert("leaf5");
 }
 
 } // namespace
@@ -50,6 +52,8 @@ Items flowerPianoTour(const Driver&) {
         driver.awaitClip("btn1");
     };
     const auto play = [](Visit& visit) {
+        // Five leaves with a melody each, and the last for playing freely.
+        visit.has = placedNames(*itemArt(visit.driver, "VazozozOrudir"), "leaf[0-9]+").size();
         visit.driver.tap(visit.driver.find("btn1"));
         visit.picture("leaves");
         for (int leaf = 0; leaf < 5; ++leaf) playMelody(visit, numbered("leaf", leaf));

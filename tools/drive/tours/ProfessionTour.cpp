@@ -1,3 +1,4 @@
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
 #include "drive/tours/SongScenes.h"
 
@@ -20,6 +21,10 @@ void openFromPanel(Driver& driver, const std::string& panelButton, const std::st
 void placeAndSing(Visit& visit) {
     Driver& driver = visit.driver;
     const Clip area = driver.find("ccontent"), root = area.parent();
+    // The things to place, and then the song's scenes, which are the frames before the board's.
+    const SymbolRef art = itemArt(driver, root.symbolName());
+    const int songScenes = art->frames - 1;
+    visit.has = placedNames(*art, "o[0-9]+").size() + std::size_t(songScenes);
     for (int i = 0; area.child(numbered("o", i)); ++i) {
         const Clip object = area.child(numbered("o", i)), target = area.child(numbered("o", i, "target"));
         driver.wait(600ms);
@@ -32,7 +37,7 @@ void placeAndSing(Visit& visit) {
     driver.wait(1s);
     visit.picture("placed");
     driver.awaitScene(scenes::professionSong);
-    singAlong(visit, root, 1);
+    singAlong(visit, root, songScenes);
 }
 
 Item placingItem(const std::string& name, const std::function<void(Driver&)>& tapIt) {

@@ -1,5 +1,7 @@
 #include "drive/tours/SongScenes.h"
 
+#include "drive/tours/ArtCounts.h"
+
 namespace wt::drive {
 namespace {
 
@@ -26,12 +28,18 @@ void tapAround(Driver& driver, const Clip& root) {
     }
 }
 
-void singAlong(Visit& visit, const Clip& root, int sceneCount) {
+int scenesOf(const Driver& driver, const std::string& art) { return itemArt(driver, art)->frames; }
+
+void singAlong(Visit& visit, const Clip& root, int sceneCount, int plays) {
     Driver& driver = visit.driver;
     std::set<int> seen;
+    std::vector<int> order, expected;
+    for (int play = 0; play < plays; ++play)
+        for (int scene = 1; scene <= sceneCount; ++scene) expected.push_back(scene);
     bool sawLyrics = false;
     while (root) {
         const int scene = root.frame();
+        if (order.empty() || order.back() != scene) order.push_back(scene);
         const auto sceneOver = [&] {
             const Clip line = driver.find("lyricsText");
             sawLyrics = sawLyrics || !trimmed(line.text()).empty();
@@ -47,6 +55,11 @@ void singAlong(Visit& visit, const Clip& root, int sceneCount) {
         driver.await("the next scene or the end of the song", sceneOver, 120s);
     }
     if (int(seen.size()) < sceneCount) throw Stuck(fmt::format("{} of {} scenes came", seen.size(), sceneCount));
+    if (order != expected) {
+        std::vector<std::string> scenes;
+        std::ranges::transform(order, std::back_inserter(scenes), [](int scene) { return std::to_string(scene); });
+        throw Stuck("the scenes came in the order " + join(scenes, " "));
+    }
     if (!sawLyrics) throw Stuck("no lyrics were shown");
 }
 

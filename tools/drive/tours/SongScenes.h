@@ -11,7 +11,11 @@ Clip awaitArt(Driver& driver, const std::string& name);
 /// Taps each tagged clip of the scene that can be reached, for as long as the scene lasts.
 void tapAround(Driver& driver, const Clip& root);
 
-/// Plays along until the song's art goes. Every scene must have come, and a line of the lyrics.
-void singAlong(Visit& visit, const Clip& root, int sceneCount);
+/// Plays along until the song's art goes. The scenes must have come in order, from the first to the last, once for
+/// each play of the song, and a line of the lyrics. Each scene counts as solved.
+void singAlong(Visit& visit, const Clip& root, int sceneCount, int plays = 1);
+
+/// The number of scenes of a song or pages of a story: the frames of its art file.
+int scenesOf(const Driver& driver, const std::string& art);
 
 } // namespace wt::drive

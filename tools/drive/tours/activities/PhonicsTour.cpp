@@ -35,6 +35,18 @@ void playActivity(Visit& visit, const Clip& root, const Xml& swf) {
     visit.solved.insert(root.symbolName());
 }
 
+/// The playlist goes on by itself to the item after this one, wrapping to the first. Where the next item begins a
+/// pack of its own, the note that asks for the pack may come instead.
+void awaitNextItem(Driver& driver, const Xml& section, int position) {
+    const int next = (position + 1) % int(section.children.size());
+    const std::string art = std::filesystem::path(section.children[std::size_t(next)].children.at(0).text).stem();
+    const std::string& name = section.children[std::size_t(next)].name;
+    const bool beginsPack = next == 0 || (name.size() == 1 && (name == "d" || name == "p"));
+    driver.await(
+        "the next item of the playlist, " + art,
+        [&] { return driver.find(art) || (beginsPack && driver.find("notePlaylist")); }, 10s);
+}
+
 } // namespace
 
 Items phonicsTour(const Driver& driver) {
@@ -51,9 +63,13 @@ Items phonicsTour(const Driver& driver) {
             app.tap(app.awaitClip(button));
             awaitArt(app, art);
         };
-        const auto play = [art, swf, song = position % 5 == 0](Visit& visit) {
+        const auto play = [art, swf, song = position % 5 == 0, section = *section, position](Visit& visit) {
             const Clip root = awaitArt(visit.driver, art);
-            song ? singAlong(visit, root, root.frameCount()) : playActivity(visit, root, swf);
+            // An activity has one goal; a song, its scenes.
+            visit.has = song ? scenesOf(visit.driver, art) : 1;
+            song ? singAlong(visit, root, int(*visit.has), toInt(swf.attribute("NUMTIMES")).value_or(1))
+                 : playActivity(visit, root, swf);
+            awaitNextItem(visit.driver, section, position);
         };
         items.push_back({"phonics/" + entry.name, open, play});
     }

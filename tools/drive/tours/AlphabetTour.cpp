@@ -57,11 +57,16 @@ void awaitNextLetter(Driver& driver, char letter) {
     const std::string_view ask = letter == 'D'   ? "Songs E to Z are not downloaded"
                                  : letter == 'Z' ? "Songs A to D are not downloaded"
                                                  : "";
+    const auto shows = [&](const std::function<bool(const Clip&)>& test) { return !driver.findAll(test).empty(); };
+    // Not the button of the strip that bears its name: the letter's own picture.
+    const auto letterShown = [&] {
+        return shows([&](const Clip& clip) { return clip.symbolName() == art && clip.child("clip"); });
+    };
     const auto asked = [&] {
-        return !ask.empty() && !driver.findAll([&](const Clip& clip) { return contains(clip.text(), ask); }).empty();
+        return !ask.empty() && shows([&](const Clip& clip) { return contains(clip.text(), ask); });
     };
     driver.await(
-        "the letter " + std::string{next}, [&] { return driver.find(art) || asked(); }, 10s);
+        "the letter " + std::string{next}, [&] { return letterShown() || asked(); }, 10s);
     driver.tick();
 }
 

@@ -16,8 +16,10 @@ void playMelody(Visit& visit, const std::string& leaf) {
     Driver& driver = visit.driver;
     driver.tap(driver.awaitClip(leaf));
     const Clip flower = driver.awaitClip("flower3");
+    std::vector<std::string> tune;
     for (int notes = 0; const Clip petal = litPetal(flower); ++notes) {
         if (notes > 100) throw Stuck("the melody does not end");
+        tune.push_back(petal.name());
         driver.tap(petal);
         if (notes == 4) visit.picture(leaf);
     }
@@ -25,7 +27,8 @@ void playMelody(Visit& visit, const std::string& leaf) {
     if (leaf == "leaf0") visit.picture("confetti");
     const Clip replay = driver.awaitClip("replay", 40s);
     if (leaf == "leaf0") visit.picture("replay");
-    visit.solved.insert(leaf);
+    // By its notes, so that two leaves with the same melody count once.
+    visit.solved.insert(join(tune, " "));
     driver.tap(replay.child("btnBack"));
 }
 

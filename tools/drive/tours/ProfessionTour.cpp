@@ -40,12 +40,21 @@ void placeAndSing(Visit& visit) {
     singAlong(visit, root, songScenes);
 }
 
-Item placingItem(const std::string& name, const std::function<void(Driver&)>& tapIt) {
-    const auto open = [tapIt](Driver& driver) {
+/// `button` is that of the main panel through which the item is reached; after the song the panel's playlist goes on
+/// from it.
+Item placingItem(const std::string& name, const std::string& button, const std::function<void(Driver&)>& tapIt) {
+    auto next = std::make_shared<MenuItem>();
+    const auto open = [tapIt, button, next](Driver& driver) {
+        fetchFromMenu(driver, button);
+        *next = nextPlayable(driver, button);
         tapIt(driver);
         driver.awaitClip("ccontent");
     };
-    return {name, open, placeAndSing};
+    const auto play = [next](Visit& visit) {
+        placeAndSing(visit);
+        awaitNextButton(visit.driver, *next);
+    };
+    return {name, open, play};
 }
 
 } // namespace
@@ -57,11 +66,13 @@ Items professionTour(const Driver& driver) {
     if (const Xml* section = catalogue.child("PROFESSION"); section && !panels.empty()) {
         for (const Xml& entry : section->children) {
             const std::string item = entry.attribute("Name"), panel = panels.front().openfile;
-            items.push_back(placingItem("profession/" + item, [=](Driver& d) { openFromPanel(d, panel, item); }));
+            items.push_back(
+                placingItem("profession/" + item, panel, [=](Driver& d) { openFromPanel(d, panel, item); }));
         }
     }
     for (const MenuItem& button : menuItemsFor(driver, "2-LoadProfession"))
-        items.push_back(placingItem("place/" + button.openfile, [=](Driver& d) { openFromMenu(d, button.openfile); }));
+        items.push_back(placingItem("place/" + button.openfile, button.openfile,
+                                    [=](Driver& d) { openFromMenu(d, button.openfile); }));
     return items;
 }
 

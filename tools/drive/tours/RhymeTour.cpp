@@ -3,23 +3,12 @@
 #include "drive/tours/Items.h"
 #include "drive/tours/SongScenes.h"
 
-#include <filesystem>
-
 namespace wt::drive {
 namespace {
 
 const Xml* sectionOf(const Xml& catalogue, const MenuItem& button) {
     return catalogue.child(upperCase(button.actualcategory));
 }
-
-Xml entryOf(const Xml& catalogue, const MenuItem& button) {
-    if (const Xml* section = sectionOf(catalogue, button))
-        for (const Xml& entry : section->children)
-            if (entry.name == "SWF" && entry.attribute("NAME") == button.openfile) return entry;
-    return {};
-}
-
-std::string artOf(const Xml& entry) { return std::filesystem::path(entry.text).stem(); }
 
 /// Such a song has no end but that its vocal comes round again.
 void turnPages(Visit& visit, const Clip& root, const std::string& name) {
@@ -37,28 +26,15 @@ void turnPages(Visit& visit, const Clip& root, const std::string& name) {
         "the vocal to start again", [&] { return driver.heard("/Music/" + name); }, 120s);
 }
 
-/// A song of a category that moves on brings the panel's next playable button, whatever that opens.
-void awaitNext(Driver& driver, const Xml& catalogue, const MenuItem& next) {
-    if (next.gotoscene == "1-LoadNRRhymes") {
-        const std::string art = artOf(entryOf(catalogue, next));
-        driver.await(
-            "the next song, " + art, [&] { return bool(driver.find(art)); }, 10s);
-        return;
-    }
-    const std::string scene = split(next.gotoscene, "-").back();
-    driver.await(
-        "the next button's screen, " + scene, [&] { return driver.scene().scene == scene; }, 10s);
-}
-
 } // namespace
 
 Items rhymeTour(const Driver& driver) {
     const Xml catalogue = driver.readXml("RhymeData.xml");
     Items items;
     for (const MenuItem& button : menuItemsFor(driver, "1-LoadNRRhymes")) {
-        const Xml entry = entryOf(catalogue, button);
+        const Xml entry = rhymeEntry(catalogue, button);
         const Xml* section = sectionOf(catalogue, button);
-        const std::string art = artOf(entry), property = section ? section->attribute("PROPERTY") : "";
+        const std::string art = artOfEntry(entry), property = section ? section->attribute("PROPERTY") : "";
         const bool byButton = entry.attribute("TYPE") == "BUTTON";
         const bool movesOn = !byButton && (property == "SINGLE" || property == "MULTI");
         const int plays = toInt(entry.attribute("NUMTIMES")).value_or(1);
@@ -69,13 +45,13 @@ Items rhymeTour(const Driver& driver) {
             openFromMenu(driver, button.openfile);
             awaitArt(driver, art);
         };
-        const auto play = [art, id = button.openfile, byButton, movesOn, plays, next, catalogue](Visit& visit) {
+        const auto play = [art, id = button.openfile, byButton, movesOn, plays, next](Visit& visit) {
             Driver& driver = visit.driver;
             const Clip root = awaitArt(driver, art);
             visit.has = scenesOf(driver, art);
             if (byButton) return turnPages(visit, root, art);
             isBespokeRhyme(id) ? playBespokeRhyme(visit, root, id) : singAlong(visit, root, int(*visit.has), plays);
-            if (movesOn) awaitNext(driver, catalogue, *next);
+            if (movesOn) awaitNextButton(driver, *next);
         };
         items.push_back({"rhyme/" + button.openfile, open, play});
     }

@@ -2,6 +2,8 @@
 
 #include "drive/tours/ArtCounts.h"
 
+#include <filesystem>
+
 namespace wt::drive {
 namespace {
 
@@ -26,6 +28,35 @@ void tapAround(Driver& driver, const Clip& root) {
         driver.awaitEvent("Movie Clip Tapped", 0s);
         driver.tick(6);
     }
+}
+
+Xml rhymeEntry(const Xml& catalogue, const MenuItem& button) {
+    if (const Xml* section = catalogue.child(upperCase(button.actualcategory)))
+        for (const Xml& entry : section->children)
+            if (entry.name == "SWF" && entry.attribute("NAME") == button.openfile) return entry;
+    return {};
+}
+
+std::string artOfEntry(const Xml& entry) { return std::filesystem::path(entry.text).stem(); }
+
+void awaitNextButton(Driver& driver, const MenuItem& next) {
+    const auto shown = [&](const std::string& symbol, std::string_view child) {
+        return !driver.findAll([&](const Clip& clip) { return clip.symbolName() == symbol && clip.child(child); })
+                    .empty();
+    };
+    std::function<bool()> arrived;
+    std::string what;
+    if (next.gotoscene == "1-LoadNRRhymes") {
+        what = artOfEntry(rhymeEntry(driver.readXml("RhymeData.xml"), next));
+        arrived = [&] { return bool(driver.find(what)); };
+    } else if (next.gotoscene == "2-LoadProfession") {
+        what = next.openfile;
+        arrived = [&] { return shown(what, "ccontent"); };
+    } else {
+        what = split(next.gotoscene, "-").back();
+        arrived = [&] { return driver.scene().scene == what; };
+    }
+    driver.await("the next button's " + what, arrived, 10s);
 }
 
 int scenesOf(const Driver& driver, const std::string& art) { return itemArt(driver, art)->frames; }

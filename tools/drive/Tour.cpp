@@ -59,6 +59,7 @@ nlohmann::ordered_json visitItem(Driver& driver, const Item& item, bool timed, A
         if (timed) report["openMs"] = percentile({std::exchange(*driver.timing, {}).sinceLastTouch}, 0);
         visit.picture("start");
         item.play(visit);
+        if (item.next) item.next(visit);
         if (timed) {
             report["medianMs"] = percentile(driver.timing->frames, 0.5);
             report["p99Ms"] = percentile(driver.timing->frames, 0.99);

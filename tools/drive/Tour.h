@@ -22,6 +22,9 @@ struct Item {
     std::function<void(Driver&)> open;
     /// Returns once the item's own ending has been seen, and throws `Stuck` otherwise. It need not leave the item.
     std::function<void(Visit&)> play;
+    /// Where the item moves on by itself at its end: returns once the right thing has come next, and throws `Stuck`
+    /// otherwise. The tour runs it after `play`.
+    std::function<void(Visit&)> next = {};
 };
 
 /// Every item whose name begins with `prefix`, as the catalogues of the app directory list them.

@@ -78,8 +78,8 @@ Item letterItem(char letter) {
                 visit.has = scenesOf(visit.driver, name);
                 for (int scene = 1; scene <= int(*visit.has); ++scene) playScene(visit, root, letter, scene);
                 visit.driver.awaitEvent("unloadInternal", 45s);
-                awaitNextLetter(visit.driver, letter);
-            }};
+            },
+            [letter](Visit& visit) { awaitNextLetter(visit.driver, letter); }};
 }
 
 void playFullSong(Visit& visit) {

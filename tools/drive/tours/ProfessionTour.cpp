@@ -50,11 +50,7 @@ Item placingItem(const std::string& name, const std::string& button, const std::
         tapIt(driver);
         driver.awaitClip("ccontent");
     };
-    const auto play = [next](Visit& visit) {
-        placeAndSing(visit);
-        awaitNextButton(visit.driver, *next);
-    };
-    return {name, open, play};
+    return {name, open, placeAndSing, [next](Visit& visit) { awaitNextButton(visit.driver, *next); }};
 }
 
 } // namespace

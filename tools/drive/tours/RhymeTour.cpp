@@ -45,15 +45,15 @@ Items rhymeTour(const Driver& driver) {
             openFromMenu(driver, button.openfile);
             awaitArt(driver, art);
         };
-        const auto play = [art, id = button.openfile, byButton, movesOn, plays, next](Visit& visit) {
+        const auto play = [art, id = button.openfile, byButton, plays](Visit& visit) {
             Driver& driver = visit.driver;
             const Clip root = awaitArt(driver, art);
             visit.has = scenesOf(driver, art);
             if (byButton) return turnPages(visit, root, art);
             isBespokeRhyme(id) ? playBespokeRhyme(visit, root, id) : singAlong(visit, root, int(*visit.has), plays);
-            if (movesOn) awaitNextButton(driver, *next);
         };
-        items.push_back({"rhyme/" + button.openfile, open, play});
+        const auto movesOnTo = [next](Visit& visit) { awaitNextButton(visit.driver, *next); };
+        items.push_back({"rhyme/" + button.openfile, open, play, movesOn ? movesOnTo : std::function<void(Visit&)>()});
     }
     return items;
 }

@@ -43,7 +43,7 @@ Items activityTour(const Driver& driver) {
             app.tap(app.find(name));
             app.awaitClip("actHome");
         };
-        const auto play = [name, className, number = toInt(row["ActivityNum"]).value_or(0), next](Visit& visit) {
+        const auto play = [name, className, number = toInt(row["ActivityNum"]).value_or(0)](Visit& visit) {
             Driver& app = visit.driver;
             // One activity, one goal.
             visit.has = 1;
@@ -60,15 +60,17 @@ Items activityTour(const Driver& driver) {
             visit.picture("victory");
             app.await("the end of the victory", [&] { return !root; });
             visit.solved.insert(name);
-            app.await(
+        };
+        const auto nextActivity = [next](Visit& visit) {
+            visit.driver.await(
                 "the next activity, " + *next,
                 [&] {
-                    const Clip act = app.find("mainAct");
+                    const Clip act = visit.driver.find("mainAct");
                     return act && act.parent().symbolName() == *next;
                 },
                 60s);
         };
-        items.push_back({"activity/" + className + "/" + name, open, play});
+        items.push_back({"activity/" + className + "/" + name, open, play, nextActivity});
     }
     return items;
 }

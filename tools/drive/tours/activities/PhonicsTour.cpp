@@ -39,7 +39,7 @@ void playActivity(Visit& visit, const Clip& root, const Xml& swf) {
 /// pack of its own, the note that asks for the pack may come instead.
 void awaitNextItem(Driver& driver, const Xml& section, int position) {
     const int next = (position + 1) % int(section.children.size());
-    const std::string art = std::filesystem::path(section.children[std::size_t(next)].children.at(0).text).stem();
+    const std::string art = artOfEntry(section.children[std::size_t(next)].children.at(0));
     const std::string& name = section.children[std::size_t(next)].name;
     const bool beginsPack = next == 0 || (name.size() == 1 && (name == "d" || name == "p"));
     driver.await(
@@ -63,15 +63,16 @@ Items phonicsTour(const Driver& driver) {
             app.tap(app.awaitClip(button));
             awaitArt(app, art);
         };
-        const auto play = [art, swf, song = position % 5 == 0, section = *section, position](Visit& visit) {
+        const auto play = [art, swf, song = position % 5 == 0](Visit& visit) {
             const Clip root = awaitArt(visit.driver, art);
             // An activity has one goal; a song, its scenes.
             visit.has = song ? scenesOf(visit.driver, art) : 1;
             song ? singAlong(visit, root, int(*visit.has), toInt(swf.attribute("NUMTIMES")).value_or(1))
                  : playActivity(visit, root, swf);
-            awaitNextItem(visit.driver, section, position);
         };
-        items.push_back({"phonics/" + entry.name, open, play});
+        items.push_back({"phonics/" + entry.name, open, play, [section = *section, position](Visit& visit) {
+                             awaitNextItem(visit.driver, section, position);
+                         }});
     }
     return items;
 }

@@ -1,6 +1,7 @@
 #include "drive/tours/SongScenes.h"
 
 #include "drive/tours/ArtCounts.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 
@@ -41,7 +42,10 @@ std::string artOfEntry(const Xml& entry) { return std::filesystem::path(entry.te
 
 void awaitNextButton(Driver& driver, const MenuItem& next) {
     const auto shown = [&](const std::string& symbol, std::string_view child) {
-        return !driver.findAll([&](const Clip& clip) { return clip.symbolName() == symbol && clip.child(child); })
+        return !driver
+                    .findAll([&](const Clip& clip) {
+                        return clip.symbolName() == symbol && (child.empty() || clip.child(child));
+                    })
                     .empty();
     };
     std::function<bool()> arrived;
@@ -52,6 +56,10 @@ void awaitNextButton(Driver& driver, const MenuItem& next) {
     } else if (next.gotoscene == "2-LoadProfession") {
         what = next.openfile;
         arrived = [&] { return shown(what, "ccontent"); };
+    } else if (driver.platform().files.exists(appFile("AllButtons/" + next.openfile + ".art"))) {
+        // A page of buttons, whose art is named by the button.
+        what = next.openfile;
+        arrived = [&] { return shown(what, {}); };
     } else {
         what = split(next.gotoscene, "-").back();
         arrived = [&] { return driver.scene().scene == what; };

@@ -49,14 +49,35 @@ void awaitMainPanel(Driver& driver) {
     driver.await("the main panel", [&] { return onMainPanel(driver); });
 }
 
-Clip menuButton(const Driver& driver, std::string_view openfile) {
+namespace {
+
+/// The buttons of the panel, in the order of its catalogue, and the place of that one among them.
+std::pair<std::vector<Clip>, std::size_t> panelButtons(const Driver& driver, std::string_view openfile) {
     const auto& items = driver.app().nav.items;
     auto buttons = driver.find("scrollingButtonClip").children();
     std::erase_if(buttons, [](const Clip& child) { return child.name() != "btn"; });
     const auto k = std::size_t(std::ranges::find(items, openfile, &MenuItem::openfile) - items.begin());
     if (k >= items.size() || buttons.size() != items.size())
         throw Stuck(fmt::format("the panel has no button for {}", openfile));
+    return {buttons, k};
+}
+
+} // namespace
+
+Clip menuButton(const Driver& driver, std::string_view openfile) {
+    const auto [buttons, k] = panelButtons(driver, openfile);
     return buttons[k];
+}
+
+MenuItem nextPlayable(const Driver& driver, std::string_view openfile) {
+    const auto [buttons, k] = panelButtons(driver, openfile);
+    const auto items = menuItems(driver);
+    for (std::size_t step = 1; step <= buttons.size(); ++step) {
+        const std::size_t next = (k + step) % buttons.size();
+        if (next < items.size() && !items[next].disabled() && !buttons[next].child("downbtn").visible())
+            return items[next];
+    }
+    throw Stuck("the panel has no button to play");
 }
 
 void awaitDownload(Driver& driver) {

@@ -17,6 +17,9 @@ bool onMainPanel(const Driver& driver);
 void awaitMainPanel(Driver& driver);
 /// On the panel that is showing.
 Clip menuButton(const Driver& driver, std::string_view openfile);
+/// The button that the panel plays after this one when a song moves on by itself: the next one that shows no download
+/// badge, wrapping to the first.
+MenuItem nextPlayable(const Driver& driver, std::string_view openfile);
 /// Until the progress boxes are gone.
 void awaitDownload(Driver& driver);
 /// Scrolls to the button, and fetches its pack if it shows a badge.

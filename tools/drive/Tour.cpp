@@ -59,6 +59,7 @@ nlohmann::ordered_json visitItem(Driver& driver, const Item& item, bool timed, A
         if (timed) report["openMs"] = percentile({std::exchange(*driver.timing, {}).sinceLastTouch}, 0);
         visit.picture("start");
         item.play(visit);
+        if (item.next) item.next(visit);
         if (timed) {
             report["medianMs"] = percentile(driver.timing->frames, 0.5);
             report["p99Ms"] = percentile(driver.timing->frames, 0.99);
@@ -71,6 +72,11 @@ nlohmann::ordered_json visitItem(Driver& driver, const Item& item, bool timed, A
         visit.picture("stuck");
     }
     report["solved"] = visit.solved.size();
+    if (visit.has) report["has"] = *visit.has;
+    // A stuck item has said why already.
+    if (report["finished"] == true && !visit.has) report["why"] = "the item's own count was not read";
+    if (report["finished"] == true && visit.has && visit.solved.size() != *visit.has)
+        report["why"] = fmt::format("solved {} of {}", visit.solved.size(), *visit.has);
     report["missing"] = driver.platform().log.takeMissing();
     driver.sounds.clear();
     driver.events.clear();
@@ -88,7 +94,7 @@ bool tour(const Options& options, const TourOptions& tourOptions) {
     for (const Item& item : items) {
         const auto report = visitItem(*driver, item, tourOptions.timed, album);
         std::cout << report << std::endl;
-        allWell &= report["finished"] == true && report["missing"].empty();
+        allWell &= report["finished"] == true && !report.contains("why") && report["missing"].empty();
         if (report["finished"] == true) continue;
         driver.reset(); // one item that is stuck must not fail the others
         driver = std::make_unique<Driver>(options);

@@ -1,5 +1,6 @@
 #include "drive/tours/AdventureTour.h"
 
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
 #include "kit/Watchers.h"
 
@@ -123,7 +124,9 @@ Clip titleScreen(Driver& driver) {
     return title;
 }
 
-void playEveryPanel(Visit& visit, std::size_t panels) {
+void playEveryPanel(Visit& visit, const std::string& game) {
+    visit.has = gamePanels(visit.driver, game);
+    const std::size_t panels = *visit.has;
     setOff(visit.driver);
     visit.driver.tick(30);
     visit.picture("on the way");
@@ -140,6 +143,11 @@ void playEveryPanel(Visit& visit, std::size_t panels) {
 } // namespace
 
 void setOff(Driver& driver) { driver.tap(titleScreen(driver)); }
+
+std::size_t gamePanels(const Driver& driver, const std::string& game) {
+    // The strip sets off from activity0, which holds no game.
+    return placedNames(*itemArt(driver, game), "activity[1-9][0-9]*").size();
+}
 
 Clip awaitPanel(Driver& driver) {
     for (const Clip& panel : childrenNamed(driver.awaitClip("btnMove").parent(), "activity"))
@@ -161,13 +169,13 @@ void solve(Driver& driver, const Clip& panel) {
 
 Items adventureTour(const Driver&) {
     Items items;
-    for (const auto& game : {std::pair{"DadevEvozezured", 20}, {"Space", 21}, {"ZorirUzev", 50}}) {
-        items.push_back({std::string("game/") + game.first,
+    for (const std::string game : {"DadevEvozezured", "Space", "ZorirUzev"}) {
+        items.push_back({"game/" + game,
                          [game](Driver& driver) {
-                             openFromMenu(driver, game.first);
+                             openFromMenu(driver, game);
                              adventure::titleScreen(driver);
                          },
-                         [game](Visit& visit) { adventure::playEveryPanel(visit, game.second); }});
+                         [game](Visit& visit) { adventure::playEveryPanel(visit, game); }});
     }
     return items;
 }

@@ -5,6 +5,8 @@
 /// Playing the adventure games, a panel at a time.
 namespace wt::drive::adventure {
 
+/// How many panels with a game the strip of that game's art holds.
+std::size_t gamePanels(const Driver& driver, const std::string& game);
 /// Taps the title screen.
 void setOff(Driver& driver);
 /// Waits until the strip stands, and gives the panel that it stands at.

@@ -1,4 +1,6 @@
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
+#include "drive/tours/SongScenes.h"
 
 namespace wt::drive {
 namespace {
@@ -47,20 +49,43 @@ void playScene(Visit& visit, const Clip& root, char letter, int scene) {
     visit.solved.insert(key);
 }
 
+/// The end of a letter's song brings the next letter, and after Z the A. Leaving D or Z asks instead for the pack of
+/// the letters that follow when that has not come yet.
+void awaitNextLetter(Driver& driver, char letter) {
+    const char next = letter == 'Z' ? 'A' : char(letter + 1);
+    const std::string art = std::string("letter") + next;
+    const std::string_view ask = letter == 'D'   ? "Songs E to Z are not downloaded"
+                                 : letter == 'Z' ? "Songs A to D are not downloaded"
+                                                 : "";
+    const auto shows = [&](const std::function<bool(const Clip&)>& test) { return !driver.findAll(test).empty(); };
+    // Not the button of the strip that bears its name: the letter's own picture.
+    const auto letterShown = [&] {
+        return shows([&](const Clip& clip) { return clip.symbolName() == art && clip.child("clip"); });
+    };
+    const auto asked = [&] {
+        return !ask.empty() && shows([&](const Clip& clip) { return contains(clip.text(), ask); });
+    };
+    driver.await(
+        "the letter " + std::string{next}, [&] { return letterShown() || asked(); }, 10s);
+    driver.tick();
+}
+
 Item letterItem(char letter) {
     const std::string name = std::string("letter") + letter;
     return {std::string("letter/") + letter, [name](Driver& driver) { openFromPage(driver, name, "homeBtn"); },
-            [letter](Visit& visit) {
+            [letter, name](Visit& visit) {
                 const Clip root = visit.driver.find("clip").parent();
-                for (int scene = 1; scene <= 4; ++scene) playScene(visit, root, letter, scene);
+                visit.has = scenesOf(visit.driver, name);
+                for (int scene = 1; scene <= int(*visit.has); ++scene) playScene(visit, root, letter, scene);
                 visit.driver.awaitEvent("unloadInternal", 45s);
-                visit.driver.tick();
-            }};
+            },
+            [letter](Visit& visit) { awaitNextLetter(visit.driver, letter); }};
 }
 
 void playFullSong(Visit& visit) {
     Driver& driver = visit.driver;
     const Clip root = driver.find("_A").parent();
+    visit.has = placedNames(*itemArt(driver, root.symbolName()), "_[A-Z]").size();
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         tapAndHear(driver, root.child(std::string{'_', letter}), fmt::format("ABC_letter{}", letter));
         visit.solved.insert({letter});

@@ -55,6 +55,7 @@ public:
     void play() {
         while (rules_.over ? !rules_.over() : bool(root_)) {
             if (driver_.now() > deadline_) throw Stuck("the song does not end");
+            noteScene();
             if (std::size_t(root_.frame()) > scenes_.size()) {
                 look(1);
                 continue;
@@ -64,14 +65,29 @@ public:
             answered == untried.end() ? look(3) : void(untried.erase(answered));
         }
         if (!sawLyrics_) throw Stuck("no lyrics were shown");
-        for (int number = 1; const Left& scene : scenes_) {
+        for (const Left& scene : scenes_) {
             if (!scene.tapped.empty()) throw Stuck("no answer from " + join(scene.tapped, ", "));
             if (!scene.moving.empty()) throw Stuck("these stood still: " + join(scene.moving, ", "));
-            visit_.solved.insert(numbered("scene", number++));
+        }
+        // In order, and once each unless the verses go back; an end picture after them counts as well.
+        int newest = 0;
+        for (const int scene : order_) {
+            const bool next = scene == newest + 1;
+            if (!next && !(rules_.scenesReturn && scene <= newest)) {
+                std::vector<std::string> scenes;
+                std::ranges::transform(order_, std::back_inserter(scenes), [](int n) { return std::to_string(n); });
+                throw Stuck("the scenes came in the order " + join(scenes, " "));
+            }
+            newest = std::max(newest, scene);
+            visit_.solved.insert(numbered("scene", scene));
         }
     }
 
 private:
+    void noteScene() {
+        if (root_ && (order_.empty() || order_.back() != root_.frame())) order_.push_back(root_.frame());
+    }
+
     /// What has yet to be seen of a scene.
     struct Left {
         std::vector<std::string> tapped, moving;
@@ -89,6 +105,7 @@ private:
         for (const std::string& name : moving)
             if (const Clip clip = driver_.find(name, root_)) before[name] = {clip, clip.toStage({})};
         driver_.tick(frames);
+        noteScene();
         for (const auto& [name, was] : before)
             if (was.first && was.first.toStage({}) != was.second) std::erase(moving, name);
 
@@ -134,6 +151,7 @@ private:
     Clip root_;
     PlayAlongRules rules_;
     std::vector<Left> scenes_;
+    std::vector<int> order_;
     Millis deadline_ = driver_.now() + 240s;
     Millis nextPicture_ = driver_.now() + 3s;
     bool sawLyrics_ = false;
@@ -143,7 +161,10 @@ private:
 
 bool isBespokeRhyme(std::string_view id) { return rhymes.contains(id); }
 
-void playBespokeRhyme(Visit& visit, const Clip& root, std::string_view id) { playAlong(visit, root, rhymes.at(id)); }
+void playBespokeRhyme(Visit& visit, const Clip& root, std::string_view id) {
+    // The ducklings come home to the same pond after every verse.
+    playAlong(visit, root, rhymes.at(id), {.scenesReturn = id == "nr13_thumb4"});
+}
 
 void playAlong(Visit& visit, const Clip& root, const std::vector<SceneFigures>& scenes, const PlayAlongRules& rules) {
     PlayAlong(visit, root, scenes, rules).play();

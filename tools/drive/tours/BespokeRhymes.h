@@ -15,10 +15,12 @@ struct PlayAlongRules {
     std::function<bool()> over;
     /// Part of the path of every sound that a figure makes.
     std::string soundsFrom = "CommonSounds";
+    /// Each verse goes back to scenes that came before; else each scene comes once.
+    bool scenesReturn = false;
 };
 
 /// Plays along to the end of a song whose root has a scene a frame. Every figure of every scene must have answered a
-/// tap, and every mover must have moved.
+/// tap, and every mover must have moved. The scenes must first come in order; each that came counts as solved.
 void playAlong(Visit& visit, const Clip& root, const std::vector<SceneFigures>& scenes,
                const PlayAlongRules& rules = {});
 

@@ -1,4 +1,5 @@
 #include "drive/Menu.h"
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
 #include "platform/core/Strings.h"
 
@@ -15,8 +16,10 @@ void playMelody(Visit& visit, const std::string& leaf) {
     Driver& driver = visit.driver;
     driver.tap(driver.awaitClip(leaf));
     const Clip flower = driver.awaitClip("flower3");
+    std::vector<std::string> tune;
     for (int notes = 0; const Clip petal = litPetal(flower); ++notes) {
         if (notes > 100) throw Stuck("the melody does not end");
+        tune.push_back(petal.name());
         driver.tap(petal);
         if (notes == 4) visit.picture(leaf);
     }
@@ -24,7 +27,8 @@ void playMelody(Visit& visit, const std::string& leaf) {
     if (leaf == "leaf0") visit.picture("confetti");
     const Clip replay = driver.awaitClip("replay", 40s);
     if (leaf == "leaf0") visit.picture("replay");
-    visit.solved.insert(leaf);
+    // By its notes, so that two leaves with the same melody count once.
+    visit.solved.insert(join(tune, " "));
     driver.tap(replay.child("btnBack"));
 }
 
@@ -40,6 +44,7 @@ void playFreely(Visit& visit) {
     driver.stroke(petals);
     visit.picture("free");
     if (driver.sounds.size() != petals.size()) throw Stuck("a slide over the petals did not play the scale");
+    visit.solved.insert("leaf5");
 }
 
 } // namespace
@@ -50,6 +55,8 @@ Items flowerPianoTour(const Driver&) {
         driver.awaitClip("btn1");
     };
     const auto play = [](Visit& visit) {
+        // Five leaves with a melody each, and the last for playing freely.
+        visit.has = placedNames(*itemArt(visit.driver, "VazozozOrudir"), "leaf[0-9]+").size();
         visit.driver.tap(visit.driver.find("btn1"));
         visit.picture("leaves");
         for (int leaf = 0; leaf < 5; ++leaf) playMelody(visit, numbered("leaf", leaf));

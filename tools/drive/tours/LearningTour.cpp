@@ -1,5 +1,6 @@
 #include "drive/tours/LearningTour.h"
 
+#include "drive/tours/AdventureTour.h"
 #include "drive/tours/Items.h"
 
 namespace wt::drive {
@@ -99,14 +100,15 @@ void openTitle(Driver& driver, const std::string& game) {
     driver.awaitClip("homeScreen");
 }
 
-void playOneLap(Visit& visit) {
+void playOneLap(Visit& visit, const std::string& game) {
     Driver& driver = visit.driver;
+    visit.has = adventure::gamePanels(driver, game);
     driver.tap(driver.find("homeScreen"));
-    for (std::size_t left = panelsOf(driver).size(); left > 0; --left) {
+    for (std::size_t left = *visit.has; left > 0; --left) {
         const Clip panel = awaitLearningPanel(driver);
         solveLearningPanel(visit, panel);
         driver.awaitEvent("Game Level Complete");
-        visit.solved.insert(panel.name());
+        if (!visit.solved.insert(panel.name()).second) throw Stuck(panel.name() + " came twice in a lap");
         driver.await("the walk", [&] { return driver.find("character").frame() == 1; });
     }
 }
@@ -131,7 +133,8 @@ void solveLearningPanel(Visit& visit, const Clip& panel) { Pupil(visit, panel).s
 Items learningTour(const Driver&) {
     Items items;
     for (const std::string game : {"DuvoruVuvir", "ZuzorirOzerevu"})
-        items.push_back({"game/" + game, [game](Driver& driver) { openTitle(driver, game); }, playOneLap});
+        items.push_back({"game/" + game, [game](Driver& driver) { openTitle(driver, game); },
+                         [game](Visit& visit) { playOneLap(visit, game); }});
     return items;
 }
 

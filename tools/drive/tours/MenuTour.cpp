@@ -7,8 +7,12 @@ Items menuTour(const Driver&) {
         Driver& driver = visit.driver;
         const Clip content = driver.find("scrollingButtonClip");
         double shownFrom = 0;
-        for (const MenuItem& item : menuItems(driver)) {
-            driver.scrollTo(menuButton(driver, item.openfile));
+        const auto items = menuItems(driver);
+        visit.has = items.size();
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const Clip button = menuButton(driver, items[k].openfile);
+            driver.scrollTo(button);
+            if (driver.touchPoint(button)) visit.solved.insert(numbered("button", int(k)));
             if (content.view()->y > shownFrom + driver.screen().height * 0.6) {
                 shownFrom = content.view()->y;
                 visit.picture("scrolled");

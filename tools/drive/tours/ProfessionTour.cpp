@@ -1,3 +1,4 @@
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
 #include "drive/tours/SongScenes.h"
 
@@ -20,6 +21,10 @@ void openFromPanel(Driver& driver, const std::string& panelButton, const std::st
 void placeAndSing(Visit& visit) {
     Driver& driver = visit.driver;
     const Clip area = driver.find("ccontent"), root = area.parent();
+    // The things to place, and then the song's scenes, which are the frames before the board's.
+    const SymbolRef art = itemArt(driver, root.symbolName());
+    const int songScenes = art->frames - 1;
+    visit.has = placedNames(*art, "o[0-9]+").size() + std::size_t(songScenes);
     for (int i = 0; area.child(numbered("o", i)); ++i) {
         const Clip object = area.child(numbered("o", i)), target = area.child(numbered("o", i, "target"));
         driver.wait(600ms);
@@ -32,15 +37,20 @@ void placeAndSing(Visit& visit) {
     driver.wait(1s);
     visit.picture("placed");
     driver.awaitScene(scenes::professionSong);
-    singAlong(visit, root, 1);
+    singAlong(visit, root, songScenes);
 }
 
-Item placingItem(const std::string& name, const std::function<void(Driver&)>& tapIt) {
-    const auto open = [tapIt](Driver& driver) {
+/// `button` is that of the main panel through which the item is reached; after the song the panel's playlist goes on
+/// from it.
+Item placingItem(const std::string& name, const std::string& button, const std::function<void(Driver&)>& tapIt) {
+    auto next = std::make_shared<MenuItem>();
+    const auto open = [tapIt, button, next](Driver& driver) {
+        fetchFromMenu(driver, button);
+        *next = nextPlayable(driver, button);
         tapIt(driver);
         driver.awaitClip("ccontent");
     };
-    return {name, open, placeAndSing};
+    return {name, open, placeAndSing, [next](Visit& visit) { awaitNextButton(visit.driver, *next); }};
 }
 
 } // namespace
@@ -52,11 +62,13 @@ Items professionTour(const Driver& driver) {
     if (const Xml* section = catalogue.child("PROFESSION"); section && !panels.empty()) {
         for (const Xml& entry : section->children) {
             const std::string item = entry.attribute("Name"), panel = panels.front().openfile;
-            items.push_back(placingItem("profession/" + item, [=](Driver& d) { openFromPanel(d, panel, item); }));
+            items.push_back(
+                placingItem("profession/" + item, panel, [=](Driver& d) { openFromPanel(d, panel, item); }));
         }
     }
     for (const MenuItem& button : menuItemsFor(driver, "2-LoadProfession"))
-        items.push_back(placingItem("place/" + button.openfile, [=](Driver& d) { openFromMenu(d, button.openfile); }));
+        items.push_back(placingItem("place/" + button.openfile, button.openfile,
+                                    [=](Driver& d) { openFromMenu(d, button.openfile); }));
     return items;
 }
 

@@ -1,6 +1,7 @@
 #include "drive/tours/RideTour.h"
 
 #include "drive/Menu.h"
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
 #include "platform/core/Strings.h"
 
@@ -59,8 +60,9 @@ void taps(Driver& driver, const Clip& panel) {
     }
 }
 
-void ride(Visit& visit) {
+void ride(Visit& visit, const std::string& game) {
     Driver& driver = visit.driver;
+    visit.has = placedNames(*itemArt(driver, game), "letter_.+").size();
     driver.tap(driver.find("homeScreen"));
     for (Clip panel; !visit.solved.contains((panel = awaitRideStop(driver)).name());) solveRidePanel(visit, panel);
     if (std::ranges::count(driver.events, "Game Complete", &Driver::Event::name) == 0)
@@ -98,7 +100,7 @@ Items rideTour(const Driver&) {
             openFromMenu(driver, game);
             driver.awaitClip("homeScreen");
         };
-        items.push_back({"game/" + game, open, ride});
+        items.push_back({"game/" + game, open, [game](Visit& visit) { ride(visit, game); }});
     }
     return items;
 }

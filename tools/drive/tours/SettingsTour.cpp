@@ -1,5 +1,7 @@
 #include "drive/ParentArea.h"
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
+#include "platform/Platform.h"
 #include "server/SiteServer.h"
 
 namespace wt::drive {
@@ -19,6 +21,10 @@ void followLink(Visit& visit, const std::string& button, std::string_view partOf
 
 void playHome(Visit& visit) {
     Driver& driver = visit.driver;
+    // The buttons of the view but the questionnaire's, which has an item of its own.
+    auto links = placedNames(*itemArt(driver, "managerbuttons"), ".+");
+    links.erase("feedback");
+    visit.has = links.size();
     if (driver.find("RateUs")) {
         driver.wait(2s);
         visit.picture("prompt");
@@ -38,6 +44,7 @@ void playHelp(Visit& visit) {
     Driver& driver = visit.driver;
     const Xml help = driver.readXml("faq.xml");
     expectThat(help.child("questionanswer_head"), "a help file");
+    visit.has = help.child("questionanswer_head")->children.size();
     std::string category;
     for (const Xml& item : help.child("questionanswer_head")->children) {
         const bool first = std::exchange(category, item.attribute("category")) != item.attribute("category");
@@ -88,6 +95,8 @@ void playDownloads(Visit& visit) {
     returnToMainPanel(driver);
     expectThat(menuButton(driver, item.openfile).child("downbtn").visible(), "the badge to be back");
     fetchFromMenu(driver, item.openfile);
+    // The one pack, gone and back.
+    visit.has = 1;
     visit.solved.insert(name);
 }
 
@@ -103,8 +112,22 @@ void openQuestionnaire(Driver& driver) {
     driver.awaitClip("startBtn");
 }
 
+/// The pages with questions, between the greeting and the thanks, of the questionnaire that the built site serves.
+std::size_t questionPages(const Driver& driver) {
+    if (!driver.server()) throw Stuck("only the built site's questionnaire can be counted");
+    const auto text = readWholeFile(builtContent("site") + "/androidTemp/feedback.xml");
+    const auto questionnaire = Xml::parse(text.value_or(""));
+    const Xml* head = questionnaire ? questionnaire->child("questionanswer_head") : nullptr;
+    if (!head) throw Stuck("the built site has no questionnaire");
+    return std::size_t(std::ranges::count_if(head->children, [](const Xml& item) {
+        const std::string type = item.childText("typez");
+        return item.name == "questionanswer" && type != "start" && type != "thankYou";
+    }));
+}
+
 void playQuestionnaire(Visit& visit) {
     Driver& driver = visit.driver;
+    visit.has = questionPages(driver);
     driver.tap(driver.find("startBtn"));
     for (int page = 1; driver.find("nextbutton2"); ++page) {
         const Clip next = driver.find("nextbutton2");
@@ -132,7 +155,12 @@ Items settingsTour(const Driver&) {
         {"settings/home", enterSettings, playHome},
         {"settings/help", [](Driver& driver) { openSettingsTab(driver, "faq"); }, playHelp},
         {"settings/downloads", openDownloads, playDownloads},
-        {"settings/credits", openCredits, [](Visit& visit) { followLink(visit, "fullcredits", "/credits.php"); }},
+        {"settings/credits", openCredits,
+         [](Visit& visit) {
+             // The one link.
+             visit.has = 1;
+             followLink(visit, "fullcredits", "/credits.php");
+         }},
         {"settings/feedback", openQuestionnaire, playQuestionnaire},
     };
 }

@@ -20,7 +20,8 @@ void listen(Visit& visit, const std::string& story) {
     Driver& driver = visit.driver;
     driver.tap(driver.awaitClip("forme"));
     const Clip root = awaitArt(driver, story + "_SWF");
-    for (int page = 1; page <= root.frameCount(); ++page) {
+    visit.has = scenesOf(driver, story + "_SWF");
+    for (int page = 1; page <= int(*visit.has); ++page) {
         driver.await(numbered("page ", page), [&] { return root.frame() == page; });
         driver.wait(2s);
         if (driver.find("storyText").text().empty() || !driver.heard(numbered("_sc", page, ".mp3")))

@@ -1,5 +1,6 @@
 #include "drive/tours/WorldWalkTour.h"
 
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
 
 #include <map>
@@ -251,7 +252,9 @@ void enterDoor(Driver& driver, int tile) {
 
 void winMiniGame(Visit& visit, const std::string& game, int tile) {
     Child child(visit);
-    (child.*games.at(game)[tile - 1])();
+    const auto& ways = games.at(game);
+    if (tile > int(ways.size())) throw Stuck(numbered("no way to play door ", tile));
+    (child.*ways[std::size_t(tile - 1)])();
     if (tile == 1) {
         visit.driver.wait(2s);
         visit.picture("ending");
@@ -266,8 +269,9 @@ Items worldWalkTour(const Driver&) {
         const std::string game = entry.first;
         const auto play = [game](Visit& visit) {
             Driver& driver = visit.driver;
+            visit.has = placedNames(*itemArt(driver, game), "_bg[0-9]+").size();
             driver.tap(driver.find("homeScreen"));
-            for (int tile = 1; tile <= 9; ++tile) {
+            for (int tile = 1; tile <= int(*visit.has); ++tile) {
                 awaitWorld(driver);
                 if (tile <= 2) visit.picture("world");
                 enterDoor(driver, tile);

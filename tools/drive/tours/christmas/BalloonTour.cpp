@@ -52,6 +52,10 @@ void playBalloonAdventure(Visit& visit) {
                                  {"spl5", "WhistleDouble4"},
                                  {"spl6", "SfxWindChime1"}};
     Driver& driver = visit.driver;
+    std::set<std::string> tags;
+    for (const std::string& name : placedNames(*itemArt(driver, "SantasBalloonAdventure"), "balloon[0-9]+spl[0-9]+"))
+        tags.insert(name.substr(name.find("spl")));
+    visit.has = tags.size();
     driver.tap(awaitBalloon(driver, [](const std::string& name) { return !contains(name, "spl"); }));
     while (!powers.empty()) {
         const auto powerOf = [&](const std::string& name) {

@@ -34,6 +34,10 @@ void startGame(Driver& driver, std::string_view className) {
     driver.tap(openHome(driver, *std::ranges::find(rounds, className, &Round::className)));
 }
 
+std::size_t countInArt(const Driver& driver, std::string_view className, std::string_view pattern) {
+    return placedNames(*itemArt(driver, className), pattern).size();
+}
+
 std::vector<Clip> shownClips(const Driver& driver, std::string_view prefix) {
     return driver.findAll([prefix](const Clip& clip) { return clip.name().starts_with(prefix); });
 }

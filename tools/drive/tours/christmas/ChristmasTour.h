@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/tours/ArtCounts.h"
 #include "drive/tours/Items.h"
 
 /// A full round of each Christmas game, from the tap on its home picture.
@@ -7,6 +8,9 @@ namespace wt::drive::christmas {
 
 /// From the main panel, past the home picture. The loading animation may still be playing.
 void startGame(Driver& driver, std::string_view className);
+
+/// How many distinct names placed in the game's art match the pattern.
+std::size_t countInArt(const Driver& driver, std::string_view className, std::string_view pattern);
 
 /// The shown clips whose names begin so, bottom first.
 std::vector<Clip> shownClips(const Driver& driver, std::string_view prefix);

@@ -69,10 +69,15 @@ std::string playTree(Visit& visit, int tree, bool full) {
 void playTreeDecoration(Visit& visit) {
     Driver& driver = visit.driver;
     driver.await("the chooser", [&] { return bool(driver.find("tree1")); });
-    const std::string first = playTree(visit, 6, true);
-    driver.tap(driver.find("btnhome"));
-    driver.await("the chooser again", [&] { return bool(driver.find("bgsel")); });
-    checkKept(driver, {first, playTree(visit, 1, false)});
+    visit.has = countInArt(driver, "ChristmasTreeDecoration", "tree[0-9]+");
+    // The last tree in full, and then each of the others, which must keep the photos before them.
+    std::vector<std::string> taken{playTree(visit, int(*visit.has), true)};
+    for (int tree = 1; tree < int(*visit.has); ++tree) {
+        driver.tap(driver.find("btnhome"));
+        driver.await("the chooser again", [&] { return bool(driver.find("bgsel")); });
+        taken.push_back(playTree(visit, tree, false));
+        checkKept(driver, taken);
+    }
 }
 
 void playSnowmanDecoration(Visit& visit) {
@@ -102,6 +107,8 @@ void playSnowmanDecoration(Visit& visit) {
     driver.wait(1s);
     visit.picture("decorated");
     checkKept(driver, {first, takePhoto(driver)});
+    // There is the one snowman.
+    visit.has = 1;
     visit.solved.insert(figure.name());
 }
 

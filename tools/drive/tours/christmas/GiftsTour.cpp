@@ -4,8 +4,9 @@ namespace wt::drive::christmas {
 
 void playSurpriseGifts(Visit& visit) {
     Driver& driver = visit.driver;
+    visit.has = countInArt(driver, "SantasSurpriseGifts", "anim[0-9]+");
     // A cycle may leave one surprise out, so it can take a few to meet them all.
-    for (int turn = 0; visit.solved.size() < 20; ++turn) {
+    for (int turn = 0; visit.solved.size() < *visit.has; ++turn) {
         if (turn == 100) throw Stuck("some surprises never come");
         driver.await("a box", [&] { return !shownClips(driver, "egg").empty(); });
         const Clip box = shownClips(driver, "egg").front();

@@ -4,9 +4,11 @@ namespace wt::drive::christmas {
 
 void playPeekaboo(Visit& visit) {
     Driver& driver = visit.driver;
+    // Each character peeks once in a round.
+    visit.has = countInArt(driver, "ChristmasPeekaboo", "anim[0-9]+");
     driver.wait(1s);
     visit.picture("loading");
-    for (int turn = 0; turn < 10; ++turn) {
+    for (std::size_t turn = 0; turn < *visit.has; ++turn) {
         driver.await("a character", [&] { return !shownClips(driver, "anim").empty(); });
         const Clip character = shownClips(driver, "anim").front();
         driver.wait(1s);

@@ -66,6 +66,8 @@ void playPiano(Visit& visit) {
         throw Stuck(fmt::format("{} notes for {} touches", notesHeard(driver), tuneLength));
     driver.wait(2s);
     visit.picture("end");
+    // The round is the one carol.
+    visit.has = 1;
     visit.solved.insert("the carol");
 }
 

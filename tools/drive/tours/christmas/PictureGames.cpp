@@ -14,9 +14,10 @@ Clip awaitShown(Driver& driver, const std::string& name) {
     return driver.find(name);
 }
 
-void playMeals(Visit& visit, int count) {
+void playMeals(Visit& visit, std::string_view game, std::string_view puzzles) {
     Driver& driver = visit.driver;
-    for (int turn = 0; turn < count; ++turn) {
+    visit.has = countInArt(driver, game, puzzles);
+    for (std::size_t turn = 0; turn < *visit.has; ++turn) {
         const std::vector<Clip> pieces = awaitPieces(driver);
         for (const Clip& piece : pieces) {
             if (piece == pieces[1]) visit.picture("puzzle");
@@ -66,8 +67,8 @@ void feed(Driver& driver, const Clip& food) {
     if (!driver.find("eatingAnimation")) throw Stuck("the monster does not eat");
 }
 
-void playFruitMonsters(Visit& visit) { playMeals(visit, 20); }
-void playTreats(Visit& visit) { playMeals(visit, 17); }
+void playFruitMonsters(Visit& visit) { playMeals(visit, "ChompingMonsters", "activity[0-9]+"); }
+void playTreats(Visit& visit) { playMeals(visit, "ChristmasTreats", "incompletePiece[0-9]+"); }
 
 Clip awaitDotPicture(Driver& driver) { return awaitShown(driver, "og").parent(); }
 
@@ -79,7 +80,8 @@ std::vector<Point> dotsOf(const Clip& picture) {
 
 void playJoinTheDots(Visit& visit) {
     Driver& driver = visit.driver;
-    for (int turn = 0; turn < 15; ++turn) {
+    visit.has = countInArt(driver, "JoinTheDotsChristmas", "mc_[0-9]+");
+    for (std::size_t turn = 0; turn < *visit.has; ++turn) {
         const Clip picture = awaitDotPicture(driver);
         const std::vector<Point> dots = dotsOf(picture);
         driver.stroke({dots.begin(), dots.end() - 2});
@@ -112,7 +114,8 @@ void playColouring(Visit& visit) {
     visit.picture("scrolled");
     driver.tap(last);
     visit.picture("intro");
-    for (std::size_t turn = 0, paint = 0; turn < 20; ++turn) {
+    visit.has = countInArt(driver, "ChristmasColoring", "game[0-9]+");
+    for (std::size_t turn = 0, paint = 0; turn < *visit.has; ++turn) {
         const Clip picture = awaitPictureToColour(driver);
         const std::vector<Clip> swatches = shownClips(driver, "x"), regions = regionsOf(picture);
         for (const Clip& region : regions) {

@@ -103,12 +103,18 @@ Clip driveToEgg(Driver& driver, std::string_view prefix) {
 }
 
 void playSledgeTrip(Visit& visit) {
+    const auto count = [&](std::string_view kind) {
+        return countInArt(visit.driver, "ChompingChristmasTrip", std::string(kind) + "[0-9]+");
+    };
+    const std::size_t snowMen = count("snowMan"), music = count("music"), surprises = count("awwObj");
+    // The sledge, a meal, a change of places and every gag.
+    visit.has = 3 + snowMen + music + surprises;
     boardSledge(visit);
     feedRider(visit);
     changePlaces(visit);
-    setOffGags(visit, "snowMan", 2, "chakram");
-    setOffGags(visit, "music", 3, "dance");
-    setOffGags(visit, "awwObj", 7, "surprise");
+    setOffGags(visit, "snowMan", snowMen, "chakram");
+    setOffGags(visit, "music", music, "dance");
+    setOffGags(visit, "awwObj", surprises, "surprise");
 }
 
 } // namespace wt::drive::christmas

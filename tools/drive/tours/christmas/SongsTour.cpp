@@ -53,6 +53,7 @@ void openFromPage(Driver& driver, const std::string& song) {
 void playSong(Visit& visit, const ChristmasSong& song) {
     Driver& driver = visit.driver;
     const Clip root = awaitArt(driver, std::string(song.name));
+    visit.has = scenesOf(driver, std::string(song.name));
     const auto endView = [&] { return driver.touchPoint(driver.find("finishVw")).has_value(); };
     playAlong(visit, root, song.scenes, {.over = endView, .soundsFrom = "/sounds/"});
     visit.picture("end");

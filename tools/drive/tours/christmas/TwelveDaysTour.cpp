@@ -226,8 +226,10 @@ Items twelveDaysTour(const Driver&) {
         driver.tap(driver.awaitClip("twelvedays"));
         awaitArt(driver, "twelvedays");
     };
-    return {{"christmas/twelvedays", open,
-             [](Visit& visit) { TwelveDays(visit, awaitArt(visit.driver, "twelvedays")).play(); }}};
+    return {{"christmas/twelvedays", open, [](Visit& visit) {
+                 visit.has = scenesOf(visit.driver, "twelvedays");
+                 TwelveDays(visit, awaitArt(visit.driver, "twelvedays")).play();
+             }}};
 }
 
 } // namespace wt::drive

@@ -256,6 +256,8 @@ TEST(DragRules, AJigsawPieceFitsOnlyItsOwnOutlineAndInOrderIfAsked) {
     EXPECT_TRUE(plain["o1"].frame() == 1 && plain["o1"].index() == depth && !plain.hand.visible());
     plain.carry("o2", plain.at("o2Target") + Point{59, 59});
     EXPECT_EQ(plain["o2"].position(), plain["o2Target"].position());
+    EXPECT_EQ(plain.starAt(), plain.at("o2Target"));
+    EXPECT_FALSE(plain.shown("o2Target"));
     plain.expectRefused("o2", nowhere);
     EXPECT_THAT(plain.sounds, ElementsAre("wrong", "wrong", "CommonSounds/birds/Owl.mp3"));
 

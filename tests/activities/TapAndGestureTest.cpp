@@ -170,6 +170,7 @@ TEST(TapAndGestureEndings, HaveTheirTimesSoundsAndHiddenButtons) {
 
         constexpr int aTick = 42;
         ASSERT_EQ(s.finishes.size(), 1u);
+        if (!row.className.ends_with("_Act")) EXPECT_TRUE(s.area.parent().child("cover").visible());
         EXPECT_EQ(std::ranges::count_if(s.sounds, isEndSound), 1);
         EXPECT_NEAR((endSound - goal).count(), row.endSound, aTick);
         EXPECT_NEAR((silence - goal).count(), row.silence, aTick);
@@ -272,7 +273,9 @@ TEST(PlayOnTap, TakesNoTapAfterTheLastRightOne) {
 
 TEST(PlayOnTap, WithASourceOnlyOnePlaysAtATime) {
     RuleStand s("TapToPlay", 2, with(playthings(), Movie(), "src"));
+    EXPECT_TRUE(s["tapArrow"].visible());
     s.tapOn({"sock_objwrong", "obj1", "sock_objwrong", "obj2"});
+    EXPECT_FALSE(s["tapArrow"].visible());
     EXPECT_THAT(s.sounds, ElementsAre(testing::EndsWith("Music/sock.mp3"), testing::EndsWith("Music/obj1.mp3")));
     EXPECT_FALSE(s["src"].visible());
     s.tick(3);

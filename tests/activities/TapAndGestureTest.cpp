@@ -14,7 +14,7 @@ Movie with(Movie movie, const Movie& child, std::string_view name) {
 Movie moles() {
     return ClipRow{{{"mole1", tile(9)}, {"whack1", tile(4)}, {"mole2", tile(9)}, {"whack2", tile(4)}, arrow}};
 }
-Movie oddSet() { return ClipRow{{{"set_a", holding({"right", "other", "tapArrow"})}}}; }
+Movie oddSet() { return ClipRow{{{"set_a", holding({"right", "other", "tapArrow"})}, {"final", tile()}}}; }
 Movie countingSet() { return ClipRow{{{"set_a", holding({"obj_2", "obj_3"})}, {"display_2", tile()}}}; }
 Movie cards() {
     return ClipRow{
@@ -212,11 +212,14 @@ TEST(Sets, AWrongTapNeverCountsAndTheyEndWhenNoneIsLeftToDraw) {
          {std::tuple{"OddOneOut_Act", oddSet(), "set_a/other", "set_a/right", "right"},
           {"CountObjects_Act", countingSet(), "set_a/obj_3", "set_a/obj_2", "zz_Games/Two"}}) {
         RuleStand s(className, 5, area);
+        const Clip picture = s["final"];
         s.tapOn({wrong});
         EXPECT_EQ(s.heard("wrong"), 1);
         EXPECT_TRUE(s.home.visible());
+        EXPECT_FALSE(picture.visible());
         s.tapOn({right, right});
         EXPECT_EQ(s.heard(said), 1) << className;
+        if (picture) EXPECT_TRUE(picture.visible()) << className;
         s.wait(3s);
         EXPECT_EQ(s.finishes.size(), 1u) << className;
     }
@@ -236,6 +239,17 @@ TEST(Pairs, ACardIsNoPairWithItselfOrWithALongerKey) {
     EXPECT_THAT(s.sounds, ElementsAre(testing::EndsWith("right"), testing::EndsWith("final"),
                                       testing::EndsWith("right"), testing::EndsWith("wrong")));
     EXPECT_FALSE(s["obj1_1"].visible() || s["obj1_2"].visible() || s.hand.visible());
+}
+
+TEST(TurningTiles, EachTapTurnsATileWithASoundAndOnceUprightTheOutlineGoes) {
+    RuleStand s("CubicPuzzle_Act", 1, tiles());
+    const double pale = s["p1"].alpha();
+    int taps = 0;
+    for (; s["p1"].rotation() != 0; ++taps) s.tapOn({"p1"});
+    s.tapOn({"p1"});
+    EXPECT_EQ(s.heard("right"), taps);
+    EXPECT_DOUBLE_EQ(s["p1"].alpha(), 2 * pale);
+    EXPECT_FALSE(s["outline"].visible());
 }
 
 TEST(Finding, TheScreenMovesOnAfterTheMarkAndALabelSoundStays) {

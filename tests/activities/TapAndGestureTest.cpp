@@ -300,10 +300,12 @@ TEST(PlayOnTap, WithASourceOnlyOnePlaysAtATime) {
 }
 
 TEST(Progress, StopsAtEachLabelAndHidesTheButtonsATapEarlierOnTheWall) {
-    for (const auto& [className, hidingTap] : {std::pair{"TapToProgress_Act", 2}, {"TapToProgress", 3}}) {
+    for (const auto& [className, hidingTap, tapSound] :
+         {std::tuple{"TapToProgress_Act", 2, "right"}, {"TapToProgress", 3, "Music/slot0"}}) {
         RuleStand s(className, 1, playthings(tile(30).label(1, "tap").label(10, "tap").label(20, "tap")));
         for (int tap = 1; tap <= 3; ++tap) {
             s.tapOn({"obj1", "obj1"});
+            EXPECT_EQ(s.heard(tapSound), tap) << className;
             EXPECT_EQ(s.home.visible(), tap < hidingTap) << className;
             s.tick(15);
             EXPECT_EQ(s["obj1"].frame(), 10 * tap);

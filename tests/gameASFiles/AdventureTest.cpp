@@ -88,6 +88,20 @@ TEST_F(Adventure, ASpacePanelWonWhileItScrollsAwayDoesNotMoveTheNext) {
     EXPECT_TRUE(stands(next));
 }
 
+TEST_F(Adventure, SpaceRightMovesShowAndSound) {
+    start("Space");
+    Clip panel = skipTo("activity9");
+    driver.tap(panel.child("mole1"));
+    EXPECT_FALSE(panel.child("mole1").visible());
+    EXPECT_EQ(heard("OuchMan4"), 1);
+    panel = skipTo("activity17");
+    driver.drag(panel.child("o1"), panel.child("o1Target"));
+    EXPECT_TRUE(panel.child("o1TargetComplete").visible());
+    panel = skipTo("activity8");
+    solve(driver, panel);
+    EXPECT_FALSE(panel.child("btn1").visible());
+}
+
 TEST_F(Adventure, TheSpaceMonsterTakesNoFoodWhileItChews) {
     start("Space");
     const Clip panel = skipTo("activity6");

@@ -258,6 +258,8 @@ TEST(DragRules, AJigsawPieceFitsOnlyItsOwnOutlineAndInOrderIfAsked) {
     EXPECT_TRUE(plain["o1"].frame() == 1 && plain["o1"].index() == depth && !plain.hand.visible());
     plain.carry("o2", plain.at("o2Target") + Point{59, 59});
     EXPECT_EQ(plain["o2"].position(), plain["o2Target"].position());
+    EXPECT_EQ(plain.starAt(), plain.at("o2Target"));
+    EXPECT_FALSE(plain.shown("o2Target"));
     plain.expectRefused("o2", nowhere);
     EXPECT_THAT(plain.sounds, ElementsAre("wrong", "wrong", "CommonSounds/birds/Owl.mp3"));
 
@@ -296,6 +298,7 @@ TEST(DragRules, MovingItemsComeOneByOneAndTheEndRunsOnceWhenTheContainerFillsEar
         EXPECT_FALSE(stand["src"].playing());
         stand.carry(item, "container1");
         EXPECT_FALSE(stand.shown(item));
+        EXPECT_TRUE(stand.shown("tapAnim"));
     }
     stand.wait(5s);
     EXPECT_TRUE(stand.heard("item") == 1 && stand.finishes.size() == 1);
@@ -372,6 +375,7 @@ TEST(DragRules, OneToOneTakesTheLowestFreeContainerAndNoDistractor) {
     stand.expectRefused("key_objwrong", acrossBoth);
     stand.carry("egg_obj3", acrossBoth);
     EXPECT_TRUE(stand["container_1"].frame() == 2 && stand["container_2"].frame() == 1);
+    EXPECT_EQ(stand.starAt(), stand.at("container_1"));
     stand.expectRefused("egg_obj2", {100, 530});
     stand.carry("egg_obj2", acrossBoth);
     stand.expectRefused("egg_obj1", acrossBoth);

@@ -104,6 +104,13 @@ TEST_F(Phonics, ARepeatedSongAdvancesAfterItsLastPlay) {
     EXPECT_EQ(std::ranges::count_if(app().sounds, [](const auto& play) { return contains(play.path, "song_a"); }), 2);
 }
 
+TEST_F(Phonics, AnActivityOpensWithItsInstruction) {
+    editEntry("a_for_ant", "STARTSOUND", "Tap_the_ants");
+    open("a_for_ant");
+    app().awaitClip("actHome");
+    EXPECT_EQ(app().heard("zz_Games/Tap_the_ants"), 1);
+}
+
 TEST_F(Phonics, AnUnknownTypeLeavesItsArtUnplayedUnderAHomeButton) {
     editEntry("a_for_ant", "ACTIVITYTYPE", "Nonesuch");
     open("a_for_ant");

@@ -54,6 +54,7 @@ public:
             star.add(tile(6), "tapAnim").passesInput();
             handArt.add(tile(), "hand_exp").passesInput();
             const Clip starRoot = show(star);
+            this->star = starRoot.child("tapAnim");
             hand = show(handArt);
             hand.setName("handTutorial");
             const ActivityRow row{
@@ -82,13 +83,15 @@ public:
         for (const std::string& path : paths | std::views::drop(1)) moveTo(at(path));
     }
     void letGo() { input.release(scope.pointer()); }
+    /// Where the star burst plays on the wall, if it is playing.
+    std::optional<Point> starAt() const { return star.visible() ? std::optional(star.toStage({})) : std::nullopt; }
     int heard(std::string_view part) const {
         return int(std::ranges::count_if(sounds, [part](const std::string& path) { return contains(path, part); }));
     }
 
     Names sounds;
     std::vector<Millis> finishes;
-    Clip area, hand, home = scope.newClip(), skip = scope.newClip();
+    Clip area, hand, star, home = scope.newClip(), skip = scope.newClip();
     Scope run{scope};
 
 private:

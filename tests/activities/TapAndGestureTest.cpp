@@ -14,7 +14,7 @@ Movie with(Movie movie, const Movie& child, std::string_view name) {
 Movie moles() {
     return ClipRow{{{"mole1", tile(9)}, {"whack1", tile(4)}, {"mole2", tile(9)}, {"whack2", tile(4)}, arrow}};
 }
-Movie oddSet() { return ClipRow{{{"set_a", holding({"right", "other", "tapArrow"})}}}; }
+Movie oddSet() { return ClipRow{{{"set_a", holding({"right", "other", "tapArrow"})}, {"final", tile()}}}; }
 Movie countingSet() { return ClipRow{{{"set_a", holding({"obj_2", "obj_3"})}, {"display_2", tile()}}}; }
 Movie cards() {
     return ClipRow{
@@ -48,14 +48,14 @@ Movie rubbing(const Movie& target) {
     return ClipRow{
         {{"_source", with(tile(2), tile(), "lather")}, {"_target1", target}, {"ccontent", holding({"_target1"})}}};
 }
-Movie regions() {
+Movie regions(const Movie& picture = Movie()) {
     return ClipRow{{{"color_1", with(tile(), Movie(), "xFF0000")},
                     {"color_2", tile()},
                     {"colorWrong_sun", tile()},
                     {"xwrong", tile(2)},
                     {"x0000FF", tile(2)},
                     {"xFF0000", tile(2)},
-                    {"real", Movie()}}};
+                    {"real", picture}}};
 }
 Movie crayons() {
     return ClipRow{{{"Red_obj", holding({"_end"})}, {"target1", tile(2).label(2, "Red_obj")}, {"real", Movie()}}};
@@ -170,6 +170,7 @@ TEST(TapAndGestureEndings, HaveTheirTimesSoundsAndHiddenButtons) {
 
         constexpr int aTick = 42;
         ASSERT_EQ(s.finishes.size(), 1u);
+        if (!row.className.ends_with("_Act")) EXPECT_TRUE(s.area.parent().child("cover").visible());
         EXPECT_EQ(std::ranges::count_if(s.sounds, isEndSound), 1);
         EXPECT_NEAR((endSound - goal).count(), row.endSound, aTick);
         EXPECT_NEAR((silence - goal).count(), row.silence, aTick);
@@ -207,14 +208,18 @@ TEST(Whack, OnlyTheMoleThatIsUpCountsAndAnUntappedOneIsReplaced) {
 }
 
 TEST(Sets, AWrongTapNeverCountsAndTheyEndWhenNoneIsLeftToDraw) {
-    for (const auto& [className, area, wrong, right] :
-         {std::tuple{"OddOneOut_Act", oddSet(), "set_a/other", "set_a/right"},
-          {"CountObjects_Act", countingSet(), "set_a/obj_3", "set_a/obj_2"}}) {
+    for (const auto& [className, area, wrong, right, said] :
+         {std::tuple{"OddOneOut_Act", oddSet(), "set_a/other", "set_a/right", "right"},
+          {"CountObjects_Act", countingSet(), "set_a/obj_3", "set_a/obj_2", "zz_Games/Two"}}) {
         RuleStand s(className, 5, area);
+        const Clip picture = s["final"];
         s.tapOn({wrong});
         EXPECT_EQ(s.heard("wrong"), 1);
         EXPECT_TRUE(s.home.visible());
+        EXPECT_FALSE(picture.visible());
         s.tapOn({right, right});
+        EXPECT_EQ(s.heard(said), 1) << className;
+        if (picture) EXPECT_TRUE(picture.visible()) << className;
         s.wait(3s);
         EXPECT_EQ(s.finishes.size(), 1u) << className;
     }
@@ -224,14 +229,27 @@ TEST(Pairs, ACardIsNoPairWithItselfOrWithALongerKey) {
     RuleStand s("MatchObjects_Act", 2, cards());
     s.tapOn({"obj1_1", "obj1_1"});
     EXPECT_EQ(s.hand.child("hand_exp").position(), s["obj1_2"].position());
+    EXPECT_TRUE(s["obj1_1"].playing());
     s.tick(3);
     s.tapOn({"obj11_2"});
     EXPECT_EQ(s["obj1_1"].frame(), 1);
     EXPECT_TRUE(s.hand.visible());
     s.tapOn({"obj1_1", "obj1_2"});
+    EXPECT_EQ(s.starAt(), s.at("obj1_2"));
     EXPECT_THAT(s.sounds, ElementsAre(testing::EndsWith("right"), testing::EndsWith("final"),
                                       testing::EndsWith("right"), testing::EndsWith("wrong")));
     EXPECT_FALSE(s["obj1_1"].visible() || s["obj1_2"].visible() || s.hand.visible());
+}
+
+TEST(TurningTiles, EachTapTurnsATileWithASoundAndOnceUprightTheOutlineGoes) {
+    RuleStand s("CubicPuzzle_Act", 1, tiles());
+    const double pale = s["p1"].alpha();
+    int taps = 0;
+    for (; s["p1"].rotation() != 0; ++taps) s.tapOn({"p1"});
+    s.tapOn({"p1"});
+    EXPECT_EQ(s.heard("right"), taps);
+    EXPECT_DOUBLE_EQ(s["p1"].alpha(), 2 * pale);
+    EXPECT_FALSE(s["outline"].visible());
 }
 
 TEST(Finding, TheScreenMovesOnAfterTheMarkAndALabelSoundStays) {
@@ -269,7 +287,9 @@ TEST(PlayOnTap, TakesNoTapAfterTheLastRightOne) {
 
 TEST(PlayOnTap, WithASourceOnlyOnePlaysAtATime) {
     RuleStand s("TapToPlay", 2, with(playthings(), Movie(), "src"));
+    EXPECT_TRUE(s["tapArrow"].visible());
     s.tapOn({"sock_objwrong", "obj1", "sock_objwrong", "obj2"});
+    EXPECT_FALSE(s["tapArrow"].visible());
     EXPECT_THAT(s.sounds, ElementsAre(testing::EndsWith("Music/sock.mp3"), testing::EndsWith("Music/obj1.mp3")));
     EXPECT_FALSE(s["src"].visible());
     s.tick(3);
@@ -280,10 +300,12 @@ TEST(PlayOnTap, WithASourceOnlyOnePlaysAtATime) {
 }
 
 TEST(Progress, StopsAtEachLabelAndHidesTheButtonsATapEarlierOnTheWall) {
-    for (const auto& [className, hidingTap] : {std::pair{"TapToProgress_Act", 2}, {"TapToProgress", 3}}) {
+    for (const auto& [className, hidingTap, tapSound] :
+         {std::tuple{"TapToProgress_Act", 2, "right"}, {"TapToProgress", 3, "Music/slot0"}}) {
         RuleStand s(className, 1, playthings(tile(30).label(1, "tap").label(10, "tap").label(20, "tap")));
         for (int tap = 1; tap <= 3; ++tap) {
             s.tapOn({"obj1", "obj1"});
+            EXPECT_EQ(s.heard(tapSound), tap) << className;
             EXPECT_EQ(s.home.visible(), tap < hidingTap) << className;
             s.tick(15);
             EXPECT_EQ(s["obj1"].frame(), 10 * tap);
@@ -351,18 +373,21 @@ TEST(DotToDot, JoinsOnlyInOrderAndHasNoWordAboveTen) {
     EXPECT_TRUE(s["btn3"].playing());
     s.slideOver({"btn2", "btn3", "btn4", "btn5", "btn6", "btn7", "btn8", "btn9", "btn10", "btn11"});
     EXPECT_EQ(s.heard("zz_Games"), 10);
+    EXPECT_FALSE(s["btn1"].visible() || s["btn11"].visible());
     EXPECT_FALSE(s.home.visible());
     EXPECT_TRUE(s.skip.visible());
 }
 
 TEST(Tracing, LeavingThePathWipesTheAttemptAndTheLoopClosesOnce) {
     RuleStand s("TraceTheLine_Act", 1, track());
+    s.platform.files.write(storageFile("right"), beep(5));
     const Point start = s["path"].toStage({30, 30});
     s.input.press(start);
     for (const Point point : {s.at("_chk1"), Point{5, 5}, start}) s.moveTo(point);
     s.letGo();
     EXPECT_TRUE(s.home.visible());
     EXPECT_FALSE(s["startPoint"].visible());
+    EXPECT_EQ(s.heard("right"), 1);
 
     traceRound(s);
     s.letGo();
@@ -373,15 +398,24 @@ TEST(Tracing, LeavingThePathWipesTheAttemptAndTheLoopClosesOnce) {
 }
 
 TEST(Scrub, CountsMovesAndSendsTheBrushHomeWhenThePointerLeaves) {
-    RuleStand s("BrushThrough_Act", 3, rubbing(tile()));
+    Movie art = with(rubbing(tile()), tile(), "final");
+    art.add(block({0, 0, 1280, 720}, 0, 4), "_fall1").passesInput();
+    RuleStand s("BrushThrough_Act", 3, art);
+    s.platform.files.write(storageFile("right"), beep(5));
     const Point home = s["_source"].position();
+    EXPECT_FALSE(s["final"].visible());
     rub(s, "_target1", 10);
+    EXPECT_EQ(s.heard("right"), 1);
+    EXPECT_TRUE(s["_fall1"].playing());
     s.wait(1s);
+    EXPECT_FALSE(s["_fall1"].visible());
     EXPECT_NEAR(s["_target1"].alpha(), 0.7, 1e-9);
     s.moveTo({-5, -5});
     s.moveTo(s.at("_target1"));
     EXPECT_EQ(s["_source"].position(), home);
     EXPECT_NEAR(s["_target1"].alpha(), 0.7, 1e-9);
+    rub(s, "_target1", 24);
+    EXPECT_TRUE(s["final"].visible());
 }
 
 TEST(PlayOnRub, SpeaksALabelOnTheMoveAfterReachingIt) {
@@ -402,6 +436,17 @@ TEST(Colouring, TheWallRepaintsWherePhonicsLocks) {
         EXPECT_FALSE(isPainted(s["colorWrong_sun"]));
         EXPECT_EQ(s.heard(refusal), 1);
     }
+}
+
+TEST(Colouring, TheChosenSwatchStandsOutAndTheFinishedPictureTakesTheColours) {
+    RuleStand s("Colouring_Act", 2, regions(with(Movie(), holding({"color_1", "color_2"}), "realInner")));
+    s.tapOn({"xFF0000", "color_1", "x0000FF"});
+    EXPECT_EQ(s["x0000FF"].frame(), 2);
+    EXPECT_EQ(s["xFF0000"].frame(), 1);
+    s.tapOn({"color_2"});
+    EXPECT_TRUE(s["real"].visible());
+    EXPECT_EQ(s["real/realInner/color_1"].color().fillColor(), 0xFF0000u);
+    EXPECT_EQ(s["real/realInner/color_2"].color().fillColor(), 0x0000FFu);
 }
 
 TEST(Colouring, TheMatchingModeRefusesOtherSwatchesAndTheEraser) {

@@ -27,7 +27,8 @@ struct Wall : ::testing::Test {
         db.execute("CREATE TABLE Category_Info AS SELECT CAST(1 AS INT) AS Category_Id");
         db.execute("CREATE TABLE relation (Act_Id INT, Category_Id INT)");
         db.execute("CREATE TABLE Activity_Info (Act_Id INT, SwfName, ClassName, Instruction, ActivityNum DEFAULT 1,"
-                   " VictoryNum DEFAULT 'victory', HandExp DEFAULT 'dragHand', StarNum DEFAULT 'star', CSDone)");
+                   " VictoryNum DEFAULT 'victory', HandExp DEFAULT 'dragHand', StarNum DEFAULT 'star', CSDone,"
+                   " EndStarSound DEFAULT 'Sfx/StarBurst.mp3')");
         Movie icon = block({0, 0, 100, 100}), icons = Movie::of(icon, "emptyIcon");
         icon.add(block({0, 0, 10, 10}), "down");
         for (int n = 1; n <= count; ++n) {
@@ -149,8 +150,10 @@ TEST_F(Wall, ARunGoesRoundTheWallThroughVictoriesAndUsesEachTuneOnce) {
     EXPECT_LT(distance(hand.position(), {540, 360}), 10);
 
     app->tap(app->find("o1"));
+    EXPECT_NEAR(app->find("tapAnim").height(), 0.03 * 720, 1e-6);
     app->awaitEvent("backFromAct");
     EXPECT_TRUE(app->find("bgameover").playing());
+    EXPECT_EQ(app->heard("Sfx/StarBurst.mp3"), 1);
     EXPECT_EQ(playing(), order[2]);
     EXPECT_THAT((Names{skip(), skip(), skip()}), ElementsAre(order[0], order[1], order[2]));
     std::multiset<std::string> tunes;

@@ -1,6 +1,8 @@
 #include "drive/tours/AdventureTour.h"
 #include "gameASFiles/adventure/Adventures.h"
+#include "gameASFiles/adventure/Mechanics.h"
 #include "gameASFiles/strip/ScrollingRow.h"
+#include "kit/Paint.h"
 #include "kit/Watchers.h"
 #include "support/Fixtures.h"
 
@@ -86,6 +88,20 @@ TEST_F(Adventure, ASpacePanelWonWhileItScrollsAwayDoesNotMoveTheNext) {
     EXPECT_TRUE(stands(next));
 }
 
+TEST_F(Adventure, SpaceRightMovesShowAndSound) {
+    start("Space");
+    Clip panel = skipTo("activity9");
+    driver.tap(panel.child("mole1"));
+    EXPECT_FALSE(panel.child("mole1").visible());
+    EXPECT_EQ(heard("OuchMan4"), 1);
+    panel = skipTo("activity17");
+    driver.drag(panel.child("o1"), panel.child("o1Target"));
+    EXPECT_TRUE(panel.child("o1TargetComplete").visible());
+    panel = skipTo("activity8");
+    solve(driver, panel);
+    EXPECT_FALSE(panel.child("btn1").visible());
+}
+
 TEST_F(Adventure, TheSpaceMonsterTakesNoFoodWhileItChews) {
     start("Space");
     const Clip panel = skipTo("activity6");
@@ -97,6 +113,44 @@ TEST_F(Adventure, TheSpaceMonsterTakesNoFoodWhileItChews) {
     driver.drag(panel.child("_obj3"), panel.child("_obj1"));
     EXPECT_EQ(heard("Uhoh"), 1);
 }
+
+TEST_F(Adventure, AJungleContainerShowsEachItemPutIntoItAndAWrongOneGoesBackInSilence) {
+    start("DadevEvozezured");
+    const Clip panel = skipTo("activity3");
+    const Clip bin = panel.child("container1");
+    driver.drag(panel.child("container2t1"), bin);
+    EXPECT_EQ(bin.frame(), 1);
+    EXPECT_TRUE(panel.child("container2t1").visible());
+    EXPECT_EQ(heard("BirdChirpShort3"), 0);
+    driver.drag(panel.child("container1t1"), bin);
+    EXPECT_EQ(bin.frame(), 2);
+    EXPECT_FALSE(panel.child("container1t1").visible());
+    EXPECT_EQ(heard("BirdChirpShort3"), 1);
+}
+
+struct ColouringPanel {
+    const char *game, *panel, *region;
+};
+class AdventureColouring : public Adventure, public ::testing::WithParamInterface<ColouringPanel> {};
+
+TEST_P(AdventureColouring, PaintsARegionInTheSwatchLastChosen) {
+    const auto [game, name, region] = GetParam();
+    start(game);
+    const Clip panel = skipTo(name);
+    const auto swatches = adventure::swatchesOf(panel);
+    ASSERT_GE(swatches.size(), 2u);
+    for (const Clip& swatch : {swatches[0], swatches[1], swatches[0]}) {
+        driver.tap(swatch);
+        EXPECT_EQ(swatch.frame(), 2) << swatch.name();
+        driver.tap(panel.child(region));
+        EXPECT_EQ(panel.child(region).color().fillColor(), swatchColor(swatch.name()).rgb) << swatch.name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, AdventureColouring,
+                         ::testing::Values(ColouringPanel{"DadevEvozezured", "activity10", "obj1"},
+                                           ColouringPanel{"Space", "activity24", "mainObj/ccontent/obj1"}),
+                         [](const auto& info) { return std::string(info.param.game); });
 
 TEST_F(Adventure, TheJungleNamesTheBalloonAndPlaysOneMissAtATime) {
     start("DadevEvozezured");
@@ -120,6 +174,27 @@ TEST_F(Adventure, JungleCardsAreLockedUntilAWrongPairHasTurnedBack) {
     for (const Clip& card : childrenNamed(panel, "obj")) EXPECT_EQ(card.frame(), 1);
 }
 
+TEST_F(Adventure, JungleRightMovesShowAndSoundAndAWinEndsInPraise) {
+    start("DadevEvozezured");
+    Clip panel = skipTo("activity1");
+    driver.tap(panel.child("obj1_a"));
+    driver.tap(panel.child("obj1_b"));
+    driver.wait(600ms);
+    EXPECT_EQ(heard("SfxWindChime4"), 1);
+    panel = skipTo("activity8");
+    driver.drag(panel.child("obj1"), panel.child("_target"));
+    EXPECT_TRUE(panel.child("obj1fix").visible());
+    panel = skipTo("activity7");
+    driver.wait(5s);
+    driver.tap(panel.child("whack1"));
+    EXPECT_EQ(panel.child("whack1").frame(), 2);
+    EXPECT_EQ(heard("Boing8"), 1);
+    const double x = panel.x();
+    solve(driver, panel);
+    driver.await("walking on", [&] { return panel.x() != x; });
+    EXPECT_EQ(heard("zz_Games/"), 1);
+}
+
 TEST_F(Adventure, AJungleWhackSkippedTakesNoTapUntilItHasComeRoundAgain) {
     start("DadevEvozezured");
     const Clip panel = skipTo("activity7");
@@ -130,6 +205,17 @@ TEST_F(Adventure, AJungleWhackSkippedTakesNoTapUntilItHasComeRoundAgain) {
     EXPECT_EQ(raised("Game Level Complete"), 0);
     solve(driver, panel);
     EXPECT_EQ(raised("Game Level Complete"), 1);
+}
+
+TEST_F(Adventure, AZorirUzevPieceSnapsInWithADingAndTheLastShowsTheWholePicture) {
+    start("ZorirUzev");
+    const Clip panel = awaitPanel(driver);
+    driver.sounds.clear();
+    driver.drag(panel.child("o1"), panel.child("o1Target"));
+    EXPECT_EQ(panel.child("o1").position(), panel.child("o1Target").position());
+    EXPECT_EQ(heard("Ding2"), 1);
+    solve(driver, panel);
+    EXPECT_TRUE(panel.child("finalAnimation").visible());
 }
 
 TEST(AdventureArt, WithoutItsClipsLeavesTheGame) {

@@ -97,6 +97,60 @@ TEST_F(LearningStrip, ARepeatedLetterFitsEitherPlaceButNotOneThatIsFilled) {
     EXPECT_FALSE(panel.child("o1Target").visible());
 }
 
+TEST_F(LearningStrip, TheStreetsTapsShowAndSound) {
+    Clip panel = walkTo("DuvoruVuvir", 13);
+    EXPECT_TRUE(panel.child("insText").visible());
+    driver.sounds.clear();
+    driver.tap(childrenNamed(panel, "wrong1").front());
+    EXPECT_EQ(timesHeard("Wrong3"), 1);
+    driver.tap(panel.child("right1"));
+    EXPECT_EQ(timesHeard("WindChime4"), 1);
+    EXPECT_TRUE(panel.child("finalAnimation1").visible() && panel.child("stars").visible());
+    EXPECT_FALSE(panel.child("right1").visible());
+    panel = walkTo("DuvoruVuvir", 8);
+    driver.sounds.clear();
+    driver.tap(panel.child("obj1_a"));
+    driver.tap(panel.child("obj1_b"));
+    driver.wait(600ms);
+    EXPECT_EQ(timesHeard("WindChime4"), 1);
+    panel = walkTo("DuvoruVuvir", 32);
+    driver.await("a bubble", [&] { return driver.touchPoint(panel.child("bub1")).has_value(); });
+    driver.sounds.clear();
+    driver.tap(*driver.touchPoint(panel.child("bub1")));
+    EXPECT_FALSE(panel.child("bub1/bub").visible());
+    EXPECT_EQ(timesHeard("BalloonBurst2"), 1);
+}
+
+TEST_F(LearningStrip, TheStreetsBinsDotsAndPuzzlesShowAndSound) {
+    Clip panel = walkTo("DuvoruVuvir", 7);
+    driver.drag(panel.child("o1_1"), panel.child("o1Target"));
+    EXPECT_EQ(panel.child("o1Target").frame(), 2);
+    panel = walkTo("DuvoruVuvir", 12);
+    driver.sounds.clear();
+    const Point first = *driver.touchPoint(panel.child("btn1"));
+    driver.press(first);
+    driver.release(first);
+    EXPECT_EQ(timesHeard("zz_Games/One"), 1);
+    panel = walkTo("DuvoruVuvir", 6);
+    for (int n = 1; n <= 4; ++n) driver.drag(panel.child(numbered("o", n)), panel.child(numbered("o", n, "Target")));
+    EXPECT_TRUE(panel.child("finalAnimation").visible());
+}
+
+TEST_F(LearningStrip, EachThingSortedCountedOrCollectedMovesItsTargetOn) {
+    Clip panel = walkTo("ZuzorirOzerevu", 11);
+    driver.drag(panel.child("o1"), panel.child("o1Target"));
+    EXPECT_EQ(panel.child("o1Target").frame(), 2);
+    EXPECT_FALSE(panel.child("o1").visible());
+    panel = walkTo("ZuzorirOzerevu", 17);
+    driver.tap(panel.child("right_btn"));
+    EXPECT_EQ(panel.child("right_btn").frame(), 2);
+    panel = walkTo("ZuzorirOzerevu", 41);
+    driver.sounds.clear();
+    driver.drag(panel.child("o1"), panel.child("Target"));
+    EXPECT_EQ(panel.child("Target").frame(), 2);
+    EXPECT_EQ(timesHeard("zz_Games/One"), 1);
+}
+
 TEST_F(LearningStrip, CollectingAsksForTheNumberOnItsCard) {
     const Clip panel = walkTo("ZuzorirOzerevu", 41);
     int wanted = 1;

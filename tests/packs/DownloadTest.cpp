@@ -222,6 +222,8 @@ TEST_F(Downloads, KilledAtAnyMomentTheNextStartRecovers) {
 }
 
 TEST_F(Downloads, TheSharedSoundsStepFetchesWhatIsMissingOnceAndSkipsWhatItCannot) {
+    // What ships with the app is never fetched, even before the first-run copy has put it into storage.
+    files().remove(sharedSound("Sfx/shipped"));
     files().write(packFolder("Pond_Purchase") / "MoreSWF/noisy.art", "");
     server.answer("/p1", {.status = 503});
     tapButton();

@@ -147,6 +147,8 @@ TEST_F(Downloads, FailingSourcesAreTriedByTurnsAtThePaceOfFramesUntilCancel) {
 TEST_F(Downloads, AStalledTransferShowsItsProgressAndTimesOut) {
     stallAt(0.25, "25%");
     EXPECT_NEAR(app->find("procBar").width(), app->find("procBg").width() / 4, 1e-6);
+    const Rect screen = app->screen();
+    EXPECT_EQ(app->find("MainProcBar").position(), Point(screen.width / 2, screen.height)) << "it stands on the bottom";
     app->platform().device.setIdleMode(IdleMode::KeepAwake);
     app->deactivate();
     awaitDownload(*app);

@@ -139,6 +139,8 @@ TEST_F(Feedback, EveryFailureOfTheNetworkShowsTheBoxWhichOnlyOkLeaves) {
     const auto expectBox = [&] {
         driver.awaitClip("OkBtn");
         EXPECT_TRUE(reads("Couldn't connect to server. Please try again."));
+        const Rect screen = driver.screen();
+        EXPECT_EQ(driver.find("MainProcBar").position(), Point(screen.width / 2, screen.height));
         driver.key(DeviceKey::Back);
         tap("OkBtn");
         expectHomeView();

@@ -76,8 +76,13 @@ TEST_F(Settings, EachViewSelectsItsTabAndLeavesNothingBehind) {
         }
         EXPECT_EQ(shown("creditsbtn"), step.credits) << step.button;
     }
+    const Rect screen = driver->screen();
+    EXPECT_EQ(driver->find("managerbuttons").position(), Point(screen.width / 2, 0.35 * screen.height));
+    EXPECT_EQ(driver->find("settingshadow").position(), Point(screen.width / 2, screen.height));
     tap("faq");
     tap("creditsbtn");
+    const Clip credits = driver->find("nrAllCredits");
+    EXPECT_NEAR(credits.y() + 1.1 * credits.height(), screen.height, 1e-6) << "the credits stand near the bottom";
     tap("fullcredits");
     EXPECT_THAT(driver->openedUrls(), ElementsAre(driver->app().addresses.contentSite + "/credits.php"));
     back();

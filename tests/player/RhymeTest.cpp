@@ -57,7 +57,7 @@ struct Rhymes : ::testing::Test, PlayerBench {
 };
 
 TEST_F(Rhymes, LinesComeUpEarlyAndAreWipedAtAnEvenPace) {
-    play({.layers = {"scene_WB_2", "scene"}, .lyrics = "0.2$1$one$1.99$3.99$two$4$5$ $"});
+    play({.layers = {"scene_WB_2", "scene_WIDE"}, .lyrics = "0.2$1$one$1.99$3.99$two$4$5$ $"});
     EXPECT_EQ(lineAt(100ms), "one");
     EXPECT_EQ(TextField(shown("lyricsText")).style().color, Color(0xFFFFFF));
     const Rect line = shown("lyricsText").stageBounds();
@@ -139,6 +139,7 @@ TEST_F(Rhymes, AButtonSongLoopsWhileTheChildTurnsItsPages) {
     };
     EXPECT_EQ(lineAt(13s), "one");
     EXPECT_EQ(state(), std::tuple(1, false, true));
+    EXPECT_NEAR(shown("nextbutton1").x() + shown("nextbutton1").width(), 1280, 1e-6) << "at the right edge";
     tapOn(shown("nextbutton1"));
     tapOn(shown("nextbutton1"));
     EXPECT_EQ(state(), std::tuple(3, true, false));

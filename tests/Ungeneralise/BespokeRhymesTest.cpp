@@ -1,5 +1,6 @@
 #include "content/music/Song.h"
 #include "drive/tours/SongScenes.h"
+#include "kit/Watchers.h"
 #include "support/Bench.h"
 
 namespace wt::test {
@@ -106,6 +107,8 @@ TEST(CountingRhyme, EachNumeralAppearsInViewAsItIsSung) {
 
 TEST(CountingRhyme, TapsHaltHurryAndStepThrough) {
     Teddies rhyme;
+    rhyme.until(27);
+    EXPECT_TRUE(rhyme["man4"] && !rhyme["man1"]) << "the next three come up as four is sung";
     rhyme.until(106);
     for (const char* number : {"ten", "nine", "eight", "seven", "six", "five"})
         EXPECT_FALSE(rhyme[number]) << number << " has gone once it has been sung";
@@ -146,14 +149,21 @@ TEST(LittleDucks, EachVerseBringsHomeADuckFewer) {
         for (int n = 1; n <= 4; ++n) shown += rhyme[numbered("little_duck", n, suffix)] ? std::to_string(n) : "";
         return shown;
     };
+    const auto walker = [&](char n, std::string_view suffix) {
+        return shallowestChild(rhyme.root, numbered("little_duck", n - '0', suffix));
+    };
     for (Visit last{0, 1}; const Visit& visit : visits) {
         SCOPED_TRACE(visit.from);
         rhyme.until(visit.from - 0.7);
         EXPECT_EQ(rhyme.root.frame(), last.scene);
         EXPECT_EQ(ducksShown("_sc3_R"), last.ducks);
+        for (const char n : last.ducks)
+            EXPECT_EQ(walker(n, "_sc3_R").position(), walker(n, "_sc3").position()) << n << " turns where it stands";
         rhyme.until(visit.from - 0.2);
         EXPECT_EQ(rhyme.root.frame(), visit.scene);
         EXPECT_EQ(ducksShown("_sc3"), visit.ducks);
+        for (const char n : visit.ducks)
+            if (n != '1') EXPECT_LT(walker(n, "_sc3").x(), rhyme["duck_start_dot"].x()) << n << " starts behind";
         if (visit.from == 20) EXPECT_EQ(rhyme.stepOf("cloud_sc2"), -3) << "the cloud drifts to the left";
         last = visit;
     }

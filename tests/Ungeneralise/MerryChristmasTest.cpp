@@ -105,6 +105,16 @@ TEST(MerryChristmas, EachLineIsShownAsItIsSung) {
     EXPECT_GT(song.seconds(), 124.5);
 }
 
+TEST(MerryChristmas, EveryoneIsOutAtFirstAndTheChildrenWalkOnFromOffTheLeftInFifteenSeconds) {
+    Performance song;
+    for (const char* figure : {"merrych_santa_sc1", "merrych_girl_sc1", "merrych_boy_sc1", "merrych_dog_sc1"})
+        EXPECT_TRUE(song[figure].visible()) << figure;
+    song.until(Song::changeTicks[0] + 10); // five seconds into the second scene
+    const Clip group = song["merrych_children_sc2"];
+    const double from = song["screendot1"].x() - group.width(), to = song["screendot"].x();
+    EXPECT_NEAR(group.x(), from + (to - from) / 3, 0.01 * (to - from)) << "a third of the way";
+}
+
 TEST(MerryChristmas, ScenesTurnAtTheirTicksWithTheirTapsOffJustBefore) {
     // The first figure of each scene's table, which must answer until the scene's last three ticks.
     for (const PixelSize size : {PixelSize{1024, 768}, {2400, 1080}}) {

@@ -328,6 +328,19 @@ TEST_F(TwelveDaysAlone, TheFiguresThatDoMoreThanPlayOnce) {
              tick(2);
              EXPECT_TRUE(figure("loveBirds").playing() && cloud.playing());
          }},
+        {"the clouds drift left and come round again",
+         [this] {
+             liveOn(5);
+             const Clip cloud = figure("bottomCloud");
+             const int day = root.frame();
+             bool cameRound = false;
+             for (double x = cloud.x(); !cameRound && cloud && root.frame() == day; x = cloud.x()) {
+                 tick();
+                 ASSERT_NE(cloud.x(), x) << "it drifts";
+                 cameRound = cloud && cloud.x() > x;
+             }
+             EXPECT_TRUE(cameRound) << "on day " << day;
+         }},
         {"the rings fall out and land together on their places",
          [this] {
              liveOn(5);

@@ -1,4 +1,5 @@
 #include "alphabet/AlphabetFixture.h"
+#include "alphabet/Letters.h"
 
 namespace wt::test {
 namespace {
@@ -14,7 +15,8 @@ TEST_F(Alphabet, PicturesArePlacedByTheirRows) {
     const Case cases[] = {
         {{1600, 900}, "B4", 495, 960, {}, 495},  {{1200, 800}, "B4", 400, 720, {}, 440},
         {{1200, 800}, "C3", 600, {}, 1080, 460}, {{1600, 900}, "E1", 495, {}, 1520, 405},
-        {{1600, 900}, "Q1", 450, {}, 1520, 495}, {{1200, 800}, "V3", 560, {}, 1080, 400},
+        {{1600, 900}, "C1", 467, {}, 1520, 450}, {{1600, 900}, "Q1", 450, {}, 1520, 495},
+        {{1200, 800}, "V3", 560, {}, 1080, 400},
     };
     for (const Case& c : cases) {
         start(c.size);
@@ -23,6 +25,9 @@ TEST_F(Alphabet, PicturesArePlacedByTheirRows) {
         EXPECT_NEAR(box.height, c.height, 3) << c.key;
         EXPECT_NEAR(c.left ? box.x : box.right(), c.left ? *c.left : *c.right, 3) << c.key;
         EXPECT_NEAR(box.centre().y, c.middle, 3) << c.key;
+        EXPECT_NEAR(root().child("letter").bounds().x,
+                    alphabet::letterNamed("letter" + c.key.substr(0, 1))->left * c.size.width, 1)
+            << "the big letter of " << c.key;
     }
 }
 

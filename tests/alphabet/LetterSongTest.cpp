@@ -133,6 +133,8 @@ TEST_F(Alphabet, WithoutThePackDEndsInTheDialogWhateverSceneItIsIn) {
     openScene("A1");
     EXPECT_FALSE(app->find("prevbutton"));
     EXPECT_FALSE(app->find("letterE"));
+    tap("nextbutton");
+    EXPECT_TRUE(scene() == "A2" && app->find("prevbutton")) << "the way back comes with the second scene";
 
     openScene("D3");
     app->platform().scope.setFrameRate(0); // no frame sees the advance tick

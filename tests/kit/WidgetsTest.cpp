@@ -163,6 +163,41 @@ TEST_F(Widgets, PressEffectsEndAtAnyReleaseAndLeaveNoListener) {
     EXPECT_EQ(std::pair(pixel(210, 10), platform.census().listeners), std::pair(0xFF0000U, listeners));
 }
 
+TEST_F(Widgets, TheSharedButtonsStandInTheirPlaces) {
+    struct Case {
+        std::function<Clip(Scope&)> add;
+        double height;
+        std::function<Point(double width)> at; ///< from the button's width
+    };
+    const Case cases[] = {
+        {addNRHomeButton, 60,
+         [](double) {
+             return Point{10, 10};
+         }},
+        {addBackButton, 60,
+         [](double) {
+             return Point{10, 10};
+         }},
+        {addBtnToSkip, 50,
+         [](double width) {
+             return Point{990 - width, 440};
+         }},
+        {addSettingBtn, 45,
+         [](double width) {
+             return Point{990 - width, 5};
+         }},
+        {addMenuAndReplayButton, 125,
+         [](double) {
+             return Point{500, 250};
+         }},
+    };
+    for (int i = 0; const Case& c : cases) {
+        const Clip button = c.add(scope);
+        EXPECT_NEAR(button.height(), c.height, 1e-6) << i;
+        EXPECT_EQ(button.position(), c.at(button.width())) << i++;
+    }
+}
+
 TEST_F(Widgets, AFreezeNeverOutlastsItsPause) {
     const Job quick = freezeShortly(scope);
     wait(20ms);

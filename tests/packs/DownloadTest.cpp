@@ -147,6 +147,8 @@ TEST_F(Downloads, FailingSourcesAreTriedByTurnsAtThePaceOfFramesUntilCancel) {
 TEST_F(Downloads, AStalledTransferShowsItsProgressAndTimesOut) {
     stallAt(0.25, "25%");
     EXPECT_NEAR(app->find("procBar").width(), app->find("procBg").width() / 4, 1e-6);
+    const Rect screen = app->screen();
+    EXPECT_EQ(app->find("MainProcBar").position(), Point(screen.width / 2, screen.height)) << "it stands on the bottom";
     app->platform().device.setIdleMode(IdleMode::KeepAwake);
     app->deactivate();
     awaitDownload(*app);
@@ -222,6 +224,8 @@ TEST_F(Downloads, KilledAtAnyMomentTheNextStartRecovers) {
 }
 
 TEST_F(Downloads, TheSharedSoundsStepFetchesWhatIsMissingOnceAndSkipsWhatItCannot) {
+    // What ships with the app is never fetched, even before the first-run copy has put it into storage.
+    files().remove(sharedSound("Sfx/shipped"));
     files().write(packFolder("Pond_Purchase") / "MoreSWF/noisy.art", "");
     server.answer("/p1", {.status = 503});
     tapButton();

@@ -62,6 +62,9 @@ TEST_F(Placing, ObjectsComeUpInTurnOnTheSideAwayFromTheirTargets) {
     EXPECT_EQ(std::tuple(part("rbs").frame(), part("lbs").frame()), std::tuple(3, 6));
     EXPECT_EQ(part("o0target").color(), ColorTransform::solid(0x00FF00));
     EXPECT_FALSE(part("o0_0").visible() || part("o0_0target").visible());
+    const Point hand = part("dragHand").position() - Point{0, part("dragHand").height() / 2};
+    EXPECT_LT(distance(hand, part("o0target").position()), distance(hand, part("o0").position()))
+        << "the hand leads from the object to its target";
 
     drop("o0", part("o0target").stageBounds().topLeft() - Point{38, 38});
     EXPECT_THAT(sounds,

@@ -57,9 +57,11 @@ struct Rhymes : ::testing::Test, PlayerBench {
 };
 
 TEST_F(Rhymes, LinesComeUpEarlyAndAreWipedAtAnEvenPace) {
-    play({.layers = {"scene_WB_2", "scene"}, .lyrics = "0.2$1$one$1.99$3.99$two$4$5$ $"});
+    play({.layers = {"scene_WB_2", "scene_WIDE"}, .lyrics = "0.2$1$one$1.99$3.99$two$4$5$ $"});
     EXPECT_EQ(lineAt(100ms), "one");
     EXPECT_EQ(TextField(shown("lyricsText")).style().color, Color(0xFFFFFF));
+    const Rect line = shown("lyricsText").stageBounds();
+    EXPECT_TRUE(std::abs(line.centre().x - 640) < 1 && std::abs(line.bottom() - 720) < 1) << "centred at the bottom";
     EXPECT_EQ(lineAt(1200ms), "one");
     EXPECT_EQ(lineAt(1300ms), "two");
     EXPECT_EQ(TextField(shown("lyricsText")).style().color, Color(0x000000));
@@ -108,7 +110,8 @@ TEST_F(Rhymes, WhatTheSongDoesFollowsTheTickOfTheFrameItIsDoneIn) {
         vocal = "Music/" + entry.id + ".mp3";
         vocalStart.reset();
         play(entry);
-        while (!vocalStart) tick();
+        for (int frame = 0; frame < 100 && !vocalStart; ++frame) tick();
+        ASSERT_TRUE(vocalStart) << entry.id << " sings its own vocal";
         for (int frame = 0; frame < 100; ++frame) {
             tick();
             const int tick = int(std::floor((scope.now() - *vocalStart) / 500ms + 0.5));
@@ -136,6 +139,7 @@ TEST_F(Rhymes, AButtonSongLoopsWhileTheChildTurnsItsPages) {
     };
     EXPECT_EQ(lineAt(13s), "one");
     EXPECT_EQ(state(), std::tuple(1, false, true));
+    EXPECT_NEAR(shown("nextbutton1").x() + shown("nextbutton1").width(), 1280, 1e-6) << "at the right edge";
     tapOn(shown("nextbutton1"));
     tapOn(shown("nextbutton1"));
     EXPECT_EQ(state(), std::tuple(3, true, false));

@@ -23,7 +23,7 @@ struct Stories : ::testing::Test, PlayerBench {
         download(folder + "SWF/Tale_SWF", pages);
 
         const std::string look =
-            R"(font="Font1" textsize="25" marginLeft="0.2" fontcolor="255" fonthighlight="0xFF0000")";
+            R"(font="Font1" textsize="25" marginLeft="0.2" marginTop="0.3" fontcolor="255" fonthighlight="0xFF0000")";
         download(folder + "DATA/storiesData.xml", fmt::format(R"(<S>
             <STORY title="Tale"><SCENE {0}>older</SCENE></STORY>
             <STORY title="Tale">
@@ -39,22 +39,29 @@ struct Stories : ::testing::Test, PlayerBench {
         tapOn(shown("Tale_OPTIONBG").child("bg/" + choice));
     }
     int page() const { return shown("Tale_SWF").frame(); }
-    /// Which third of the text is drawn in the highlight's colour, from 1; 0 for none.
-    int litThird() {
+    /// Where the text's first column in the highlight's colour lies, as a share of its width; 1 for none.
+    double litFrom() {
         const Rect box = shown("storyText").stageBounds();
         for (int x = int(box.x); x < box.right(); ++x)
-            if (pixel(x, int(box.centre().y)) == 0xFF0000) return 1 + int(3 * (x - box.x + 10) / box.width);
-        return 0;
+            if (pixel(x, int(box.centre().y)) == 0xFF0000) return (x - box.x) / box.width;
+        return 1;
+    }
+    /// Which third of the text is drawn in the highlight's colour, from 1; 0 for none.
+    int litThird() {
+        const double from = litFrom();
+        return from < 1 ? 1 + int(3 * (from + 10 / shown("storyText").stageBounds().width)) : 0;
     }
 };
 
 TEST_F(Stories, TheHighlightFollowsTheVoice) {
     start("forme");
     EXPECT_EQ(shown("storyText").text(), "MM MM MM");
+    EXPECT_EQ(shown("storyText").position(), Point(0.2 * 1280, 0.3 * 720)) << "at its margins";
     std::vector<int> lit;
     for (const Millis step : {100ms, 400ms, 600ms, 700ms, 400ms}) {
         wait(step);
         lit.push_back(litThird());
+        if (lit.size() == 2) EXPECT_LT(litFrom(), 0.05) << "the first word is lit from its first letter";
     }
     EXPECT_THAT(lit, ElementsAre(0, 1, 2, 3, 0));
 }

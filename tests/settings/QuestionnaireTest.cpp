@@ -61,6 +61,10 @@ TEST_F(Feedback, EveryKindOfPageAddsItsShareToThePost) {
     tap("startBtn");
 
     expectNextDimmed();
+    const Rect screen = driver.screen();
+    EXPECT_NEAR(driver.find("mClip").y(), 0.25 * screen.height, 1e-6) << "the dialog stands a quarter down";
+    EXPECT_GT(driver.find("nextbutton2").stageBounds().x, screen.width / 2) << "Next is on the right";
+    EXPECT_GT(findText(driver, "No").stageBounds().y, findText(driver, "Yes").stageBounds().bottom()) << "rows apart";
     for (const char* label : {"No", "Yes"}) tapOption(driver, label);
     next();
 
@@ -139,6 +143,8 @@ TEST_F(Feedback, EveryFailureOfTheNetworkShowsTheBoxWhichOnlyOkLeaves) {
     const auto expectBox = [&] {
         driver.awaitClip("OkBtn");
         EXPECT_TRUE(reads("Couldn't connect to server. Please try again."));
+        const Rect screen = driver.screen();
+        EXPECT_EQ(driver.find("MainProcBar").position(), Point(screen.width / 2, screen.height));
         driver.key(DeviceKey::Back);
         tap("OkBtn");
         expectHomeView();

@@ -76,8 +76,13 @@ TEST_F(Settings, EachViewSelectsItsTabAndLeavesNothingBehind) {
         }
         EXPECT_EQ(shown("creditsbtn"), step.credits) << step.button;
     }
+    const Rect screen = driver->screen();
+    EXPECT_EQ(driver->find("managerbuttons").position(), Point(screen.width / 2, 0.35 * screen.height));
+    EXPECT_EQ(driver->find("settingshadow").position(), Point(screen.width / 2, screen.height));
     tap("faq");
     tap("creditsbtn");
+    const Clip credits = driver->find("nrAllCredits");
+    EXPECT_NEAR(credits.y() + 1.1 * credits.height(), screen.height, 1e-6) << "the credits stand near the bottom";
     tap("fullcredits");
     EXPECT_THAT(driver->openedUrls(), ElementsAre(driver->app().addresses.contentSite + "/credits.php"));
     back();
@@ -131,11 +136,15 @@ TEST_F(Settings, HelpListsOneCategoryAndKeepsTheBackKey) {
     const auto page = [&] { return textsIn(driver->find("FAQ1")); };
     openSettingsTab(*driver, "faq");
     EXPECT_THAT(page(), ElementsAre("a?"));
+    EXPECT_GE(driver->find("faqcat").stageBounds().y, driver->find("faqtext").stageBounds().bottom())
+        << "the categories come below the heading";
     tap("other");
     EXPECT_THAT(page(), ElementsAre("b?", "d?"));
     EXPECT_EQ(std::pair(driver->find("general").frame(), driver->find("other").frame()), std::pair(1, 2));
     driver->tap(findText(*driver, "d?").parent());
     EXPECT_THAT(page(), ElementsAre("d?", "d!"));
+    const Rect frame = driver->find("FAQ").stageBounds(), backButton = driver->find("backForfaq").stageBounds();
+    EXPECT_TRUE(backButton.x > frame.centre().x && backButton.y < frame.centre().y) << "in the top right corner";
     tap("backForfaq");
     EXPECT_THAT(page(), ElementsAre("b?", "d?"));
     driver->tap(findText(*driver, "d?").parent());

@@ -87,6 +87,11 @@ TEST_F(Menus, ATapHandsOverItsItemAndThePanelComesBackWhereItWas) {
     back();
     back();
     EXPECT_EQ(driver.find("scrollingButtonClip").view()->topLeft(), saved);
+    back();
+    ASSERT_EQ(driver.scene(), scenes::categoryStrip);
+    driver.tap(driver.awaitClip("button"));
+    awaitMainPanel(driver);
+    EXPECT_EQ(driver.find("scrollingButtonClip").view()->topLeft(), Point()) << "the strip opens a category at its top";
 
     nav.numCurr = 1; // now the position is that of another category
     enter("free", scenes::menuLoad);

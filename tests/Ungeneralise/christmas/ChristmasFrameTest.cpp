@@ -88,6 +88,7 @@ TEST_F(ChristmasFrame, TheEndViewHidesTheButtonsAndItsReplayStartsAgainWithTheBu
         SCOPED_TRACE(round);
         EXPECT_EQ(songFrameAfter(4100ms), 3);
         ASSERT_TRUE(endView());
+        EXPECT_NEAR(endView().height(), 0.25 * 720, 1) << "a quarter of the screen high";
         EXPECT_FALSE(shown("btnhome") || shown("btnPause"));
         EXPECT_FALSE(stage.child("lyricsText"));
         tapOn(endView().child("btnreplay"));

@@ -18,7 +18,10 @@ struct PictureGame : ::testing::Test {
         return std::ranges::count(driver.events, "Game Level Complete", &Driver::Event::name);
     }
     void assemble() {
-        for (const Clip& piece : awaitPieces(driver)) driver.drag(piece, outlineOf(piece));
+        for (const Clip& piece : awaitPieces(driver)) {
+            driver.drag(piece, outlineOf(piece));
+            EXPECT_EQ(piece.position(), outlineOf(piece).position()) << piece.name() << " snaps into its own outline";
+        }
     }
     void colourIn(const Clip& picture) {
         for (const Clip& region : regionsOf(picture)) driver.tap(region);

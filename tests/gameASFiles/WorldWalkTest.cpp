@@ -251,6 +251,29 @@ TEST_F(WorldWalk, TheShapesStarsRestInSightOnTheirFirstFrameBetweenBursts) {
     EXPECT_EQ(stars.frame(), 1);
 }
 
+TEST_F(WorldWalk, AShapeFitsOnlyItsOwnShadowAndThreeRoundsOfThreeWin) {
+    enter("DaduRez", 8);
+    const Clip gameOver = driver.find("myContent").child("gameOverScreen"), first = driver.find("nector1");
+    const Point home = first.position();
+    for (int k = 1; k <= 3; ++k)
+        if (const Clip shadow = driver.find(numbered("shadow", k)); shadow.frame() != first.frame())
+            driver.drag(first, shadow);
+    driver.wait(1s);
+    EXPECT_EQ(first.position(), home) << "back from a shadow of another shape";
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(gameOver.frame(), 1) << round;
+        for (int n = 1; n <= 3; ++n) {
+            const Clip piece = driver.find(numbered("nector", n));
+            for (int k = 1; k <= 3; ++k)
+                if (const Clip shadow = driver.find(numbered("shadow", k)); shadow.frame() == piece.frame())
+                    driver.drag(piece, shadow);
+        }
+        driver.wait(4s);
+    }
+    awaitWorld(driver);
+    EXPECT_EQ(std::ranges::count(driver.events, "Game Level Complete", &Driver::Event::name), 1);
+}
+
 TEST_F(WorldWalk, TheBeeIsColouredInTheSwatchChosenWithAWhistle) {
     enter("DaduRez", 1);
     driver.tap(driver.find("beecolor2"));

@@ -108,6 +108,41 @@ TEST_F(WorldWalk, TheHintGoesAtTheFirstTouchTheCharacterFliesTowardsTheFingerAnd
     EXPECT_TRUE(driver.heard("SfxWhooshHit9"));
 }
 
+TEST_F(WorldWalk, TheCharacterGathersSpeedSlowlyTowardsTheFinger) {
+    openWorld(driver, "DodedOdOruve");
+    const Clip player = driver.find("_player");
+    const Point finger = player.toStage({}) + Point{200, 0};
+    driver.press(finger);
+    driver.tick(20);
+    const double left = distance(player.toStage({}), finger);
+    EXPECT_TRUE(left > 25 && left < 45) << left << ": by a hundredth a frame, up to a tenth of the way";
+}
+
+TEST_F(WorldWalk, TheWorldComesBackAroundTheDoorLeft) {
+    openWorld(driver, "DodedOdOruve");
+    for (const int tile : {8, 3}) {
+        enterDoor(driver, tile);
+        goBack();
+        const std::vector<Clip> centre = driver.findAll([&](const Clip& clip) {
+            return clip.name().starts_with("_bg") && clip.name().size() == 4 &&
+                   clip.stageBounds().contains(driver.screen().centre());
+        });
+        ASSERT_THAT(namesOf(centre), ElementsAre(numbered("_bg", tile))) << "the door's tile in the middle";
+    }
+}
+
+TEST_F(WorldWalk, EachPearlFillsTheShellAndOnlyTheFifthEndsTheDoor) {
+    enter("VivodIvo", 2);
+    const Clip shell = driver.find("container");
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_TRUE(driver.find("btnhome")) << "still collecting before pearl " << n;
+        driver.drag(driver.find(numbered("obj", n)), shell);
+        EXPECT_EQ(shell.frame(), n + 1);
+    }
+    EXPECT_TRUE(driver.find("final"));
+    awaitWorld(driver);
+}
+
 TEST_F(WorldWalk, AWrongPairTurnsBackAndAThirdCardWaits) {
     enter("VivodIvo", 9);
     const Clip first = driver.find("obj1_a"), second = driver.find("obj2_a"), third = driver.find("obj1_b");

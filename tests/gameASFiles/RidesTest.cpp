@@ -140,8 +140,26 @@ TEST_F(Rides, ARightMoveIsHeardAndAPieceInPlaceSparkles) {
     EXPECT_TRUE(app.heard("zz_Games/Jam") && app.heard("SfxWindChime4"));
     EXPECT_TRUE(shadows.child("stars").visible());
 
+    const Clip picture = skipTo("letter_k");
+    std::vector<Clip> swatches, regions;
+    for (const Clip& child : picture.children()) {
+        if (child.name().starts_with("pallette_")) swatches.push_back(child);
+        if (child.name().starts_with("color")) regions.push_back(child);
+    }
+    ASSERT_GT(swatches.size(), 1U);
+    app.tap(swatches.back());
+    app.tap(regions.at(0));
+    EXPECT_EQ(regions[0].color().fillColor(), std::stoul(split(swatches.back().name(), "_")[1], nullptr, 16))
+        << "in the swatch touched last";
+
     const Clip moles = skipTo("letter_m");
     const std::vector<Clip> all = moles.children();
+    for (const Clip& mole : all)
+        if (mole.name().starts_with("mole") && mole.frame() == 1 && app.touchPoint(mole)) {
+            app.tap(mole);
+            break;
+        }
+    EXPECT_FALSE(app.heard("Boing3")) << "a mole in its hole cannot be whacked";
     Clip out;
     app.await("a mole", [&] {
         for (const Clip& mole : all)

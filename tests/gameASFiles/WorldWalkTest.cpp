@@ -92,6 +92,17 @@ TEST_F(WorldWalk, APraiseWordThatIsCutShortStillLeadsBack) {
     awaitWorld(driver);
 }
 
+TEST_F(WorldWalk, TheDolphinTakesNoIceCreamWhileItEats) {
+    enter("VivodIvo", 5);
+    const Clip dolphin = driver.find("_target"), second = driver.find("obj2");
+    driver.drag(driver.find("obj1"), dolphin);
+    driver.drag(second, dolphin);
+    EXPECT_TRUE(second.visible() && driver.heard("Wrong3"));
+    driver.await("the swallow", [&] { return dolphin.frame() == 1; });
+    driver.drag(second, dolphin);
+    EXPECT_FALSE(second.visible());
+}
+
 TEST_F(WorldWalk, TheHintGoesAtTheFirstTouchTheCharacterFliesTowardsTheFingerAndADoorWhooshes) {
     openWorld(driver, "VivodIvo");
     EXPECT_TRUE(driver.find("feedArrow"));

@@ -329,15 +329,26 @@ TEST_F(WorldWalk, TheBeeIsColouredInTheSwatchChosenWithAWhistle) {
     EXPECT_TRUE(driver.heard("WhistleShort9"));
 }
 
+TEST_F(WorldWalk, ABubbleBurstsOnlyOnce) {
+    enter("VivodIvo", 8);
+    driver.wait(3s);
+    driver.sounds.clear();
+    const Point at = driver.touchPoint(driver.find("obj1_empty")).value();
+    for (int tap = 0; tap < 2; ++tap) driver.tap(at);
+    EXPECT_EQ(timesHeard("y_activities/win"), 1) << "a bubble bursts once";
+}
+
 TEST_F(WorldWalk, OnlyTheBeeOnTheCardPlays) {
     enter("DaduRez", 5);
     const int asked = driver.find("whatToPlay").frame();
+    EXPECT_EQ(driver.find("tapArrow").position(), driver.find(numbered("bee", asked)).position()) << "points at it";
     const auto played = [&] { return driver.heard("instruments/") || driver.heard("vocals/"); };
     driver.sounds.clear();
     driver.tap(driver.find(numbered("bee", asked % 5 + 1)));
     EXPECT_FALSE(played());
     driver.tap(driver.find(numbered("bee", asked)));
-    EXPECT_TRUE(played());
+    const char* const instruments[] = {"accordion1", "Guitar6", "LaLaLaGirl2", "Drum9", "Trumpet3"};
+    EXPECT_TRUE(driver.heard(instruments[asked - 1])) << "its own instrument";
 }
 
 TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {

@@ -329,6 +329,37 @@ TEST_F(WorldWalk, TheBeeIsColouredInTheSwatchChosenWithAWhistle) {
     EXPECT_TRUE(driver.heard("WhistleShort9"));
 }
 
+TEST_F(WorldWalk, ScrubbingFadesPatchesSlowlyAndCleansOnlyWhenEveryPatchIsAlmostGone) {
+    enter("DaduRez", 4);
+    const Clip brush = driver.find("_source");
+    const Point grip = middleOf("_source"), reach = grip - brush.child("lather").stageBounds().centre();
+    driver.press(grip);
+    for (int n = 1; n <= 8; ++n)
+        for (int k = 0; k < 6; ++k) {
+            driver.move(middleOf(numbered("_target", n)) + reach + Point{k % 2 * 8.0, 0});
+            driver.tick();
+        }
+    for (int n = 1; n <= 8; ++n) {
+        const double alpha = driver.find(numbered("_target", n)).alpha();
+        EXPECT_TRUE(alpha > 0.1 && alpha < 0.9) << n << ": a fiftieth off at each move, " << alpha;
+    }
+    driver.release(grip);
+    driver.tick(3);
+    EXPECT_FALSE(driver.heard("SfxWindChime2")) << "clean only when every patch is down to a tenth";
+}
+
+TEST_F(WorldWalk, OnlyThePlantUnderTheCanGrows) {
+    enter("DaduRez", 7);
+    const Clip can = driver.find("can");
+    const Point grip = can.toStage({}), spout = can.child("_hitArea").stageBounds().centre() - grip;
+    driver.press(grip);
+    driver.move({middleOf("obj1").x - spout.x, grip.y});
+    driver.tick(10);
+    EXPECT_GT(driver.find("obj1").frame(), 1);
+    EXPECT_EQ(driver.find("obj2").frame(), 1);
+    EXPECT_EQ(driver.find("obj3").frame(), 1);
+}
+
 TEST_F(WorldWalk, ABubbleBurstsOnlyOnce) {
     enter("VivodIvo", 8);
     driver.wait(3s);

@@ -323,10 +323,33 @@ TEST_F(WorldWalk, AShapeFitsOnlyItsOwnShadowAndThreeRoundsOfThreeWin) {
 TEST_F(WorldWalk, TheBeeIsColouredInTheSwatchChosenWithAWhistle) {
     enter("DaduRez", 1);
     driver.tap(driver.find("beecolor2"));
-    const Clip region = driver.findAll([](const Clip& clip) { return clip.name().starts_with("mcColor"); }).at(0);
+    const auto regions = [&] {
+        return driver.findAll([](const Clip& clip) { return clip.name().starts_with("mcColor"); });
+    };
+    const Clip region = regions().at(0);
     driver.tap(region);
     EXPECT_EQ(region.color().fillColor(), 0xFF0000U);
     EXPECT_TRUE(driver.heard("WhistleShort9"));
+    driver.tap(driver.find("beecolor5"));
+    driver.tap(regions().at(1));
+    EXPECT_EQ(regions().at(1).color().fillColor(), 0xF061CFU) << "the first bee's own pink";
+}
+
+TEST_F(WorldWalk, APlanetIsColouredInTheSwatchChosen) {
+    enter("DodedOdOruve", 5);
+    const auto regions = [&] {
+        return driver.findAll([](const Clip& clip) { return clip.name().starts_with("mcColor"); });
+    };
+    std::vector<Clip> swatches = driver.findAll([](const Clip& clip) {
+        return clip.name().size() == 7 && clip.name().starts_with('x') && clip.parent().name() == "ccontent";
+    });
+    ASSERT_GT(swatches.size(), 1U);
+    for (const Clip& swatch : {swatches.front(), swatches.back()}) {
+        driver.tap(swatch);
+        const Clip planet = regions().at(0);
+        driver.tap(planet);
+        EXPECT_EQ(planet.color().fillColor(), std::stoul(swatch.name().substr(1), nullptr, 16)) << swatch.name();
+    }
 }
 
 TEST_F(WorldWalk, ScrubbingFadesPatchesSlowlyAndCleansOnlyWhenEveryPatchIsAlmostGone) {

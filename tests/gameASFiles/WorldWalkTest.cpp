@@ -383,6 +383,19 @@ TEST_F(WorldWalk, OnlyThePlantUnderTheCanGrows) {
     EXPECT_EQ(driver.find("obj3").frame(), 1);
 }
 
+TEST_F(WorldWalk, TheCoinBarIsAtTheTopAndOnlyACoinThatMeetsTheSharkIsTaken) {
+    enter("VivodIvo", 1);
+    EXPECT_NEAR(driver.find("waterCoinBar").stageBounds().y, 0, 1);
+    const Clip nose = driver.find("waterSharkNose");
+    for (int frame = 0; frame < 3; ++frame) {
+        driver.tick();
+        const auto inners = driver.findAll([](const Clip& clip) { return clip.name() == "waterCoinInner"; });
+        ASSERT_FALSE(inners.empty()) << "coins still wait along the way";
+        for (const Clip& inner : inners)
+            EXPECT_TRUE(inner.parent().frame() == 1 || inner.overlaps(nose)) << "a coin away from the shark";
+    }
+}
+
 TEST_F(WorldWalk, ABubbleBurstsOnlyOnce) {
     enter("VivodIvo", 8);
     driver.wait(3s);

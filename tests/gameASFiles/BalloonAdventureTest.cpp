@@ -82,7 +82,8 @@ struct BalloonAdventure : ::testing::Test {
 
 TEST_F(BalloonAdventure, LanesAlternateTheSceneryHasNoGapAndOnlyOneTriggerIsAbout) {
     std::vector<Clip> before;
-    for (int tick = 0, entries = 0; tick < 4000; ++tick) {
+    int entries = 0;
+    for (int tick = 0; tick < 4000; ++tick) {
         driver.tick();
         const std::vector<Clip> drifting = shownClips(driver, "balloon");
         for (const Clip& balloon : drifting)
@@ -95,6 +96,7 @@ TEST_F(BalloonAdventure, LanesAlternateTheSceneryHasNoGapAndOnlyOneTriggerIsAbou
         for (const Point edge : {Point{0, 0}, {1280, 720}})
             ASSERT_TRUE(std::ranges::any_of(tiles, [&](const Clip& tile) { return tile.bounds().contains(edge); }));
     }
+    EXPECT_GT(entries, 90) << "one comes in each third of a screen walked, some 38 frames";
 }
 
 TEST_F(BalloonAdventure, EachKindOfBalloonBurstsWithItsOwnSoundAndAnimation) {

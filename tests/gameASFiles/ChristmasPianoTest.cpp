@@ -89,6 +89,9 @@ TEST_F(ChristmasPiano, SeveralFingersPlayKeysAndHoldCharactersAtOnce) {
     const std::vector<Clip> up = risen();
     ASSERT_EQ(up.size(), 4U);
     EXPECT_FALSE(driver.find("hand_exp"));
+    for (const Clip& character : up)
+        EXPECT_NEAR(character.toStage({}).x, key(character.name()[4] - '0').toStage({}).x, 1)
+            << character.name() << " rises from its own key";
     std::vector<double> rest;
     for (const Clip& character : up) rest.push_back(character.scaleX());
     driver.press(touchPointOf(up[0]), 3);

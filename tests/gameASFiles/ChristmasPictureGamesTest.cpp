@@ -18,7 +18,10 @@ struct PictureGame : ::testing::Test {
         return std::ranges::count(driver.events, "Game Level Complete", &Driver::Event::name);
     }
     void assemble() {
-        for (const Clip& piece : awaitPieces(driver)) driver.drag(piece, outlineOf(piece));
+        for (const Clip& piece : awaitPieces(driver)) {
+            driver.drag(piece, outlineOf(piece));
+            EXPECT_EQ(piece.position(), outlineOf(piece).position()) << piece.name() << " snaps into its own outline";
+        }
     }
     void colourIn(const Clip& picture) {
         for (const Clip& region : regionsOf(picture)) driver.tap(region);
@@ -137,6 +140,7 @@ TEST_F(ChristmasDots, OnlyTheNextDotCountsAndAnyReachedDotGoesOn) {
     startGame(driver, "JoinTheDotsChristmas");
     const Clip picture = awaitDotPicture(driver), loading = picture.parent().child("loading");
     EXPECT_EQ(std::pair(loading.visible(), loading.frame()), std::pair(false, 1)) << "put away at its start";
+    EXPECT_NEAR(picture.height(), 0.8 * driver.screen().height, 0.5);
     const std::vector<Point> dots = dotsOf(picture);
     const double rest = picture.child("og/btn1").scaleX();
     const auto jump = [&](int from, int to) { driver.stroke({dots[from - 1], dots[to - 1]}, 1e4); };
@@ -216,7 +220,10 @@ TEST_F(ChristmasColouring, OnlyANewColourSoundsAndTheLastRegionEndsTheColouring)
 
     const Clip white = driver.find("xFFFFFF");
     driver.tap(white);
-    colourIn(picture);
+    const std::vector<Clip> regions = regionsOf(picture);
+    for (std::size_t n = 0; n + 1 < regions.size(); ++n) driver.tap(regions[n]);
+    EXPECT_FALSE(picture.playing()) << "one region is still grey";
+    driver.tap(regions.back());
     EXPECT_EQ(region.color().fillColor(), 0xFFFFFFU);
     EXPECT_TRUE(picture.playing());
     EXPECT_EQ(timesHeard("SfxWindChime1"), 1);

@@ -274,6 +274,7 @@ TEST_F(Decoration, GoingBackToTheChooserEndsTheDecorationAndTheSameTreeComesBack
     driver.tap(driver.find("tree6"));
     Clip figure = awaitDecoration(driver);
     EXPECT_FALSE(shown("btnBack"));
+    EXPECT_TRUE(shown("btnhome")) << "its own back button";
     openCategory(driver, 3);
     EXPECT_TRUE(shown("directionHand"));
     hang(driver, openCategory(driver, 2).at(0), onFigure(figure, 2));

@@ -64,6 +64,9 @@ TEST_F(FlowerPiano, TheNotesAreInTune) {
 
 TEST_F(FlowerPiano, OnlyTheDuePetalSoundsAndHighValuesAreAnOctaveUp) {
     choose("leaf2");
+    const Rect screen = app.screen(), bounds = flower.stageBounds();
+    EXPECT_NEAR(flower.height(), 0.9 * screen.height, 0.5);
+    EXPECT_LT(distance(bounds.centre(), screen.centre()), 0.05 * screen.height) << "the flower fills the middle";
     for (const int number : {1, 8, 8, 2, 8, 8, 2, 3}) app.tap(petal(number));
     EXPECT_THAT(notesHeard(), ElementsAre("C+", "C+", "C+", "D+", "E+"));
     EXPECT_TRUE(flower.child("note3played").playing());

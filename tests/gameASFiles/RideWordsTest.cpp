@@ -34,6 +34,7 @@ TEST(RideWords, ANameWithoutItsWordStillCountsInSilence) {
     } cases[] = {
         {"right or wrong", rides::setRightWrong(), {"right_1_Fish", "right2"}, true, {"zz_Games/Fish"}},
         {"pairs", rides::setMatchPairs(), {"tapCow", "tapCow2"}, false, {}},
+        {"pairs with a word", rides::setMatchPairs(), {"tap_Cow", "tap_Cow_2"}, false, {"zz_Games/Cow"}},
     };
     for (const Case& each : cases) {
         Bench bench;

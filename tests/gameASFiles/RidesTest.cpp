@@ -115,15 +115,22 @@ TEST_F(Rides, TheWheelsTurnAStopSaysWhatToDoAndTheRiderCheersTheLetter) {
     const Clip rider = root.child("player"), tyre = rider.child("tyre1");
     const double turn = tyre.rotation();
     app.tick();
-    EXPECT_NE(tyre.rotation(), turn);
+    EXPECT_NEAR(std::remainder(tyre.rotation() - turn, 360), -0.025 * app.screen().height, 1e-6)
+        << "the wheels roll the way the ride goes";
 
     const Clip egg = skipTo("letter_e").child("mcTap");
     EXPECT_TRUE(app.heard("Tapping_Time"));
     EXPECT_EQ(rider.frame(), 2) << "standing";
+    const Rect skip = root.child("btnMove").stageBounds();
+    EXPECT_TRUE(skip.centre().x > 0.8 * app.screen().width && skip.centre().y > 0.8 * app.screen().height)
+        << "the skip button is in the bottom right corner";
     while (!egg.onLastFrame()) tapAtOnce(egg);
     EXPECT_TRUE(app.heard("Crack1"));
     EXPECT_EQ(rider.frame(), 3) << "cheering";
     EXPECT_TRUE(app.heard("zz_Games/letter_e"));
+    app.sounds.clear();
+    skipTo("letter_f");
+    EXPECT_TRUE(app.heard("Tap_on_the_things_which_start_with_F")) << "its own title";
 }
 
 TEST_F(Rides, ARightMoveIsHeardAndAPieceInPlaceSparkles) {
@@ -133,8 +140,26 @@ TEST_F(Rides, ARightMoveIsHeardAndAPieceInPlaceSparkles) {
     EXPECT_TRUE(app.heard("zz_Games/Jam") && app.heard("SfxWindChime4"));
     EXPECT_TRUE(shadows.child("stars").visible());
 
+    const Clip picture = skipTo("letter_k");
+    std::vector<Clip> swatches, regions;
+    for (const Clip& child : picture.children()) {
+        if (child.name().starts_with("pallette_")) swatches.push_back(child);
+        if (child.name().starts_with("color")) regions.push_back(child);
+    }
+    ASSERT_GT(swatches.size(), 1U);
+    app.tap(swatches.back());
+    app.tap(regions.at(0));
+    EXPECT_EQ(regions[0].color().fillColor(), std::stoul(split(swatches.back().name(), "_")[1], nullptr, 16))
+        << "in the swatch touched last";
+
     const Clip moles = skipTo("letter_m");
     const std::vector<Clip> all = moles.children();
+    for (const Clip& mole : all)
+        if (mole.name().starts_with("mole") && mole.frame() == 1 && app.touchPoint(mole)) {
+            app.tap(mole);
+            break;
+        }
+    EXPECT_FALSE(app.heard("Boing3")) << "a mole in its hole cannot be whacked";
     Clip out;
     app.await("a mole", [&] {
         for (const Clip& mole : all)
@@ -202,12 +227,19 @@ TEST_F(Rides, MissesAreSilentAndCountForNothing) {
 
 TEST_F(Rides, BrushingSoundsAgainAfterAllSoundWasStopped) {
     start("RerodazuRodi");
-    const Point grip = skipTo("letter_g").child("brush").toStage({});
+    const Clip panel = skipTo("letter_g");
+    const Point grip = panel.child("brush").toStage({});
     app.stroke({grip, grip + Point{20, 0}}, 5);
     EXPECT_EQ(played("brush"), 1);
     app.platform().sound.stopAll();
     app.stroke({grip, grip + Point{20, 0}}, 5);
     EXPECT_EQ(played("brush"), 2);
+
+    const Clip dirt = panel.child("dirt1");
+    const Point spot = dirt.stageBounds().centre();
+    app.stroke({grip, spot, spot + Point{4, 0}}, 10);
+    EXPECT_LT(dirt.alpha(), 1) << "the dirt under the brush fades";
+    EXPECT_GT(dirt.alpha(), 0.8) << "by a little at each move";
 }
 
 TEST_F(Rides, AnAnimalOfTheTrainTakesNoFoodWhileItEats) {

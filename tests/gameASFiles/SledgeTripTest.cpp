@@ -61,6 +61,8 @@ TEST_F(SledgeTrip, TheWorldRunsWhileGoIsHeldAndRunsDownAfterAReleaseAnywhere) {
     const auto pace = [&] { return paceOf(ground); };
     EXPECT_TRUE(driver.find("hand_exp2"));
     EXPECT_TRUE(driver.heard("/Whistle5")) << "as the sledge hatched";
+    EXPECT_GT(button.stageBounds().centre().x, 0.8 * driver.screen().width) << "go is in the bottom right corner";
+    EXPECT_GT(button.stageBounds().centre().y, 0.8 * driver.screen().height);
     driver.press(button.position());
     EXPECT_TRUE(driver.heard("Sleigh moving"));
     for (int tick = 0; tick < 600; ++tick) {
@@ -93,6 +95,9 @@ TEST_F(SledgeTrip, OverBothSeatsABystanderTakesTheFrontAndTheRiderGoesWhereHeSto
     driver.drag(riders[1], {640, 60});
     EXPECT_LT(distance(riders[1].position(), back), 1e-6);
     EXPECT_THAT(sledgeRiders(driver), ElementsAre(bystander, riders[1]));
+
+    driver.stroke({*driver.touchPoint(riders[0]), back + (back - front) * 0.5});
+    EXPECT_THAT(sledgeRiders(driver), ElementsAre(bystander, riders[0])) << "over the back seat alone";
 }
 
 TEST_F(SledgeTrip, FoodThatMissesSinksAndEatenFoodComesBackAsAnEgg) {

@@ -42,6 +42,9 @@ TEST(SurpriseGifts, TapsCountOnlyWhileABoxWaitsAndTheHandShowsOnce) {
         driver.await("a box", [&] { return !shownClips(driver, "egg").empty(); });
         const Clip box = shownClips(driver, "egg").front();
         boxes.insert(box.name());
+        const Rect screen = driver.screen();
+        EXPECT_LT(distance(box.position(), {0.5 * screen.width, 0.55 * screen.height}), 1)
+            << "the box lands mid-screen";
         for (const std::string wait : {"stop", "halfBounce"}) {
             driver.sounds.clear();
             driver.tap(box);

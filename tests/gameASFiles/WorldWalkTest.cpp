@@ -92,6 +92,17 @@ TEST_F(WorldWalk, APraiseWordThatIsCutShortStillLeadsBack) {
     awaitWorld(driver);
 }
 
+TEST_F(WorldWalk, TheDolphinTakesNoIceCreamWhileItEats) {
+    enter("VivodIvo", 5);
+    const Clip dolphin = driver.find("_target"), second = driver.find("obj2");
+    driver.drag(driver.find("obj1"), dolphin);
+    driver.drag(second, dolphin);
+    EXPECT_TRUE(second.visible() && driver.heard("Wrong3"));
+    driver.await("the swallow", [&] { return dolphin.frame() == 1; });
+    driver.drag(second, dolphin);
+    EXPECT_FALSE(second.visible());
+}
+
 TEST_F(WorldWalk, TheHintGoesAtTheFirstTouchTheCharacterFliesTowardsTheFingerAndADoorWhooshes) {
     openWorld(driver, "VivodIvo");
     EXPECT_TRUE(driver.find("feedArrow"));
@@ -106,6 +117,41 @@ TEST_F(WorldWalk, TheHintGoesAtTheFirstTouchTheCharacterFliesTowardsTheFingerAnd
     driver.sounds.clear();
     enterDoor(driver, 1);
     EXPECT_TRUE(driver.heard("SfxWhooshHit9"));
+}
+
+TEST_F(WorldWalk, TheCharacterGathersSpeedSlowlyTowardsTheFinger) {
+    openWorld(driver, "DodedOdOruve");
+    const Clip player = driver.find("_player");
+    const Point finger = player.toStage({}) + Point{200, 0};
+    driver.press(finger);
+    driver.tick(20);
+    const double left = distance(player.toStage({}), finger);
+    EXPECT_TRUE(left > 25 && left < 45) << left << ": by a hundredth a frame, up to a tenth of the way";
+}
+
+TEST_F(WorldWalk, TheWorldComesBackAroundTheDoorLeft) {
+    openWorld(driver, "DodedOdOruve");
+    for (const int tile : {8, 3}) {
+        enterDoor(driver, tile);
+        goBack();
+        const std::vector<Clip> centre = driver.findAll([&](const Clip& clip) {
+            return clip.name().starts_with("_bg") && clip.name().size() == 4 &&
+                   clip.stageBounds().contains(driver.screen().centre());
+        });
+        ASSERT_THAT(namesOf(centre), ElementsAre(numbered("_bg", tile))) << "the door's tile in the middle";
+    }
+}
+
+TEST_F(WorldWalk, EachPearlFillsTheShellAndOnlyTheFifthEndsTheDoor) {
+    enter("VivodIvo", 2);
+    const Clip shell = driver.find("container");
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_TRUE(driver.find("btnhome")) << "still collecting before pearl " << n;
+        driver.drag(driver.find(numbered("obj", n)), shell);
+        EXPECT_EQ(shell.frame(), n + 1);
+    }
+    EXPECT_TRUE(driver.find("final"));
+    awaitWorld(driver);
 }
 
 TEST_F(WorldWalk, AWrongPairTurnsBackAndAThirdCardWaits) {
@@ -251,24 +297,125 @@ TEST_F(WorldWalk, TheShapesStarsRestInSightOnTheirFirstFrameBetweenBursts) {
     EXPECT_EQ(stars.frame(), 1);
 }
 
+TEST_F(WorldWalk, AShapeFitsOnlyItsOwnShadowAndThreeRoundsOfThreeWin) {
+    enter("DaduRez", 8);
+    const Clip gameOver = driver.find("myContent").child("gameOverScreen"), first = driver.find("nector1");
+    const Point home = first.position();
+    for (int k = 1; k <= 3; ++k)
+        if (const Clip shadow = driver.find(numbered("shadow", k)); shadow.frame() != first.frame())
+            driver.drag(first, shadow);
+    driver.wait(1s);
+    EXPECT_EQ(first.position(), home) << "back from a shadow of another shape";
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(gameOver.frame(), 1) << round;
+        for (int n = 1; n <= 3; ++n) {
+            const Clip piece = driver.find(numbered("nector", n));
+            for (int k = 1; k <= 3; ++k)
+                if (const Clip shadow = driver.find(numbered("shadow", k)); shadow.frame() == piece.frame())
+                    driver.drag(piece, shadow);
+        }
+        driver.wait(4s);
+    }
+    awaitWorld(driver);
+    EXPECT_EQ(std::ranges::count(driver.events, "Game Level Complete", &Driver::Event::name), 1);
+}
+
 TEST_F(WorldWalk, TheBeeIsColouredInTheSwatchChosenWithAWhistle) {
     enter("DaduRez", 1);
     driver.tap(driver.find("beecolor2"));
-    const Clip region = driver.findAll([](const Clip& clip) { return clip.name().starts_with("mcColor"); }).at(0);
+    const auto regions = [&] {
+        return driver.findAll([](const Clip& clip) { return clip.name().starts_with("mcColor"); });
+    };
+    const Clip region = regions().at(0);
     driver.tap(region);
     EXPECT_EQ(region.color().fillColor(), 0xFF0000U);
     EXPECT_TRUE(driver.heard("WhistleShort9"));
+    driver.tap(driver.find("beecolor5"));
+    driver.tap(regions().at(1));
+    EXPECT_EQ(regions().at(1).color().fillColor(), 0xF061CFU) << "the first bee's own pink";
+}
+
+TEST_F(WorldWalk, APlanetIsColouredInTheSwatchChosen) {
+    enter("DodedOdOruve", 5);
+    const auto regions = [&] {
+        return driver.findAll([](const Clip& clip) { return clip.name().starts_with("mcColor"); });
+    };
+    std::vector<Clip> swatches = driver.findAll([](const Clip& clip) {
+        return clip.name().size() == 7 && clip.name().starts_with('x') && clip.parent().name() == "ccontent";
+    });
+    ASSERT_GT(swatches.size(), 1U);
+    for (const Clip& swatch : {swatches.front(), swatches.back()}) {
+        driver.tap(swatch);
+        const Clip planet = regions().at(0);
+        driver.tap(planet);
+        EXPECT_EQ(planet.color().fillColor(), std::stoul(swatch.name().substr(1), nullptr, 16)) << swatch.name();
+    }
+}
+
+TEST_F(WorldWalk, ScrubbingFadesPatchesSlowlyAndCleansOnlyWhenEveryPatchIsAlmostGone) {
+    enter("DaduRez", 4);
+    const Clip brush = driver.find("_source");
+    const Point grip = middleOf("_source"), reach = grip - brush.child("lather").stageBounds().centre();
+    driver.press(grip);
+    for (int n = 1; n <= 8; ++n)
+        for (int k = 0; k < 6; ++k) {
+            driver.move(middleOf(numbered("_target", n)) + reach + Point{k % 2 * 8.0, 0});
+            driver.tick();
+        }
+    for (int n = 1; n <= 8; ++n) {
+        const double alpha = driver.find(numbered("_target", n)).alpha();
+        EXPECT_TRUE(alpha > 0.1 && alpha < 0.9) << n << ": a fiftieth off at each move, " << alpha;
+    }
+    driver.release(grip);
+    driver.tick(3);
+    EXPECT_FALSE(driver.heard("SfxWindChime2")) << "clean only when every patch is down to a tenth";
+}
+
+TEST_F(WorldWalk, OnlyThePlantUnderTheCanGrows) {
+    enter("DaduRez", 7);
+    const Clip can = driver.find("can");
+    const Point grip = can.toStage({}), spout = can.child("_hitArea").stageBounds().centre() - grip;
+    driver.press(grip);
+    driver.move({middleOf("obj1").x - spout.x, grip.y});
+    driver.tick(10);
+    EXPECT_GT(driver.find("obj1").frame(), 1);
+    EXPECT_EQ(driver.find("obj2").frame(), 1);
+    EXPECT_EQ(driver.find("obj3").frame(), 1);
+}
+
+TEST_F(WorldWalk, TheCoinBarIsAtTheTopAndOnlyACoinThatMeetsTheSharkIsTaken) {
+    enter("VivodIvo", 1);
+    EXPECT_NEAR(driver.find("waterCoinBar").stageBounds().y, 0, 1);
+    const Clip nose = driver.find("waterSharkNose");
+    for (int frame = 0; frame < 3; ++frame) {
+        driver.tick();
+        const auto inners = driver.findAll([](const Clip& clip) { return clip.name() == "waterCoinInner"; });
+        ASSERT_FALSE(inners.empty()) << "coins still wait along the way";
+        for (const Clip& inner : inners)
+            EXPECT_TRUE(inner.parent().frame() == 1 || inner.overlaps(nose)) << "a coin away from the shark";
+    }
+}
+
+TEST_F(WorldWalk, ABubbleBurstsOnlyOnce) {
+    enter("VivodIvo", 8);
+    driver.wait(3s);
+    driver.sounds.clear();
+    const Point at = driver.touchPoint(driver.find("obj1_empty")).value();
+    for (int tap = 0; tap < 2; ++tap) driver.tap(at);
+    EXPECT_EQ(timesHeard("y_activities/win"), 1) << "a bubble bursts once";
 }
 
 TEST_F(WorldWalk, OnlyTheBeeOnTheCardPlays) {
     enter("DaduRez", 5);
     const int asked = driver.find("whatToPlay").frame();
+    EXPECT_EQ(driver.find("tapArrow").position(), driver.find(numbered("bee", asked)).position()) << "points at it";
     const auto played = [&] { return driver.heard("instruments/") || driver.heard("vocals/"); };
     driver.sounds.clear();
     driver.tap(driver.find(numbered("bee", asked % 5 + 1)));
     EXPECT_FALSE(played());
     driver.tap(driver.find(numbered("bee", asked)));
-    EXPECT_TRUE(played());
+    const char* const instruments[] = {"accordion1", "Guitar6", "LaLaLaGirl2", "Drum9", "Trumpet3"};
+    EXPECT_TRUE(driver.heard(instruments[asked - 1])) << "its own instrument";
 }
 
 TEST_F(WorldWalk, TheBeeRefusesFoodThatItIsNotThinkingOf) {

@@ -16,7 +16,7 @@ TEST(SurpriseGifts, ACycleShowsTheOddAndThenTheEvenAndNeverANeighbourAtTheChange
     for (int next = order.next(), round = 0; round < 100; ++round) {
         std::vector<int> cycle;
         for (const int parity : {1, 0})
-            for (; next % 2 == parity; next = order.next()) cycle.push_back(next);
+            for (; next % 2 == parity && cycle.size() <= 20; next = order.next()) cycle.push_back(next);
         ASSERT_THAT(std::set(cycle.begin(), cycle.end()).size(), ::testing::AnyOf(19U, 20U));
         ASSERT_LE(cycle.size(), 20U);
         EXPECT_TRUE(cycle[9] % 2 == 1 && cycle[10] % 2 == 0 && cycle[10] != cycle[9] + 1);

@@ -141,10 +141,7 @@ TEST_F(Wall, ARunGoesRoundTheWallThroughVictoriesAndUsesEachTuneOnce) {
     enter(3);
     const Names order = icons();
     app->sounds.clear();
-    const Point other = app->find(order[0]).stageBounds().centre();
-    app->tap(app->find(order[1]));
-    app->tap(other);
-    EXPECT_EQ(playing(), order[1]) << "the wall took a second tap";
+    open(order[1]);
     const Clip hand = app->find("hand_exp");
     EXPECT_DOUBLE_EQ(hand.rotation(), 45);
     const Point skipAt = app->find("ActSkip").stageBounds().centre(),

@@ -61,8 +61,9 @@ TEST_F(Phonics, ThePageShowsAPacksLettersOnceItIsCompleteAndAGroupHidesTheStrip)
 
 TEST_F(Phonics, TheRunGoesOnAcrossLettersAndPacksAndFromZToA) {
     for (const char* name : {"a", "d", "p"}) fetchPackOf(name);
-    for (const Names& run : {Names{"b_for_bear", "c", "c_for_car"}, Names{"c_for_carrot", "d", "d_for_dog"},
-                             Names{"o_for_octopus", "p", "p_for_pumpkin"}, Names{"z_for_zipper", "a", "a_for_ant"}}) {
+    for (const Names& run :
+         {Names{"b_for_bear", "c", "c_for_car"}, Names{"c_for_cow", "c_for_carrot", "d", "d_for_dog"},
+          Names{"o_for_octopus", "p", "p_for_pumpkin"}, Names{"z_for_zipper", "a", "a_for_ant"}}) {
         open(run.front());
         for (const std::string& name : run) play(name);
         app().tap(app().awaitClip("actHome"));

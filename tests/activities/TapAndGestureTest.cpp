@@ -243,13 +243,23 @@ TEST(Pairs, ACardIsNoPairWithItselfOrWithALongerKey) {
 
 TEST(TurningTiles, EachTapTurnsATileWithASoundAndOnceUprightTheOutlineGoes) {
     RuleStand s("CubicPuzzle_Act", 1, tiles());
-    const double pale = s["p1"].alpha();
-    int taps = 0;
+    const double pale = s["p1"].alpha(), turned = s["p1"].rotation();
+    s.tapOn({"p1"});
+    EXPECT_EQ(std::fmod(s["p1"].rotation() - turned + 360, 360), 90) << "a tap turns a quarter clockwise";
+    int taps = 1;
     for (; s["p1"].rotation() != 0; ++taps) s.tapOn({"p1"});
     s.tapOn({"p1"});
     EXPECT_EQ(s.heard("right"), taps);
     EXPECT_DOUBLE_EQ(s["p1"].alpha(), 2 * pale);
     EXPECT_FALSE(s["outline"].visible());
+}
+
+TEST(TurningTiles, EveryTileStartsTurned) {
+    ClipRow row;
+    for (int n = 1; n <= 20; ++n) row.clips.emplace_back(numbered("p", n), block(Rect::around({}, 60, 60)));
+    row.clips.emplace_back("outline", Movie());
+    RuleStand s("CubicPuzzle_Act", 20, row);
+    for (int n = 1; n <= 20; ++n) EXPECT_NE(s[numbered("p", n)].rotation(), 0) << n;
 }
 
 TEST(Finding, TheScreenMovesOnAfterTheMarkAndALabelSoundStays) {
@@ -388,6 +398,13 @@ TEST(Tracing, LeavingThePathWipesTheAttemptAndTheLoopClosesOnce) {
     EXPECT_TRUE(s.home.visible());
     EXPECT_FALSE(s["startPoint"].visible());
     EXPECT_EQ(s.heard("right"), 1);
+    s.input.press(start);
+    s.moveTo(s["path"].toStage({30, 52}));
+    const Point traced = s["path"].toStage({30, 44});
+    EXPECT_EQ(s.pixel(int(traced.x), int(traced.y)), 0x00FF00U);
+    s.moveTo(start);
+    s.letGo();
+    EXPECT_TRUE(s.home.visible()) << "a loop that missed a checkpoint closed";
 
     traceRound(s);
     s.letGo();

@@ -144,6 +144,10 @@ TEST_F(Wall, ARunGoesRoundTheWallThroughVictoriesAndUsesEachTuneOnce) {
     open(order[1]);
     const Clip hand = app->find("hand_exp");
     EXPECT_DOUBLE_EQ(hand.rotation(), 45);
+    const Point skipAt = app->find("ActSkip").stageBounds().centre(),
+                homeAt = app->find("actHome").stageBounds().centre();
+    EXPECT_TRUE(skipAt.x > 1180 && skipAt.y > 650 && homeAt.x < 100 && homeAt.y < 100)
+        << skipAt.x << "," << skipAt.y << " " << homeAt.x << "," << homeAt.y;
     app->wait(1950ms);
     EXPECT_LT(distance(hand.position(), {740, 560}), 10);
     app->wait(200ms);
@@ -153,6 +157,7 @@ TEST_F(Wall, ARunGoesRoundTheWallThroughVictoriesAndUsesEachTuneOnce) {
     EXPECT_NEAR(app->find("tapAnim").height(), 0.03 * 720, 1e-6);
     app->awaitEvent("backFromAct");
     EXPECT_TRUE(app->find("bgameover").playing());
+    EXPECT_NEAR(app->find("bgameover").height(), 0.25 * 720, 1e-6);
     EXPECT_EQ(app->heard("Sfx/StarBurst.mp3"), 1);
     EXPECT_EQ(playing(), order[2]);
     EXPECT_THAT((Names{skip(), skip(), skip()}), ElementsAre(order[0], order[1], order[2]));

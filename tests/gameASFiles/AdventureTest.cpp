@@ -1,5 +1,6 @@
 #include "drive/tours/AdventureTour.h"
 #include "gameASFiles/adventure/Adventures.h"
+#include "gameASFiles/adventure/JungleGames.h"
 #include "gameASFiles/adventure/Mechanics.h"
 #include "gameASFiles/strip/ScrollingRow.h"
 #include "kit/Paint.h"
@@ -195,6 +196,80 @@ TEST_F(Adventure, JungleRightMovesShowAndSoundAndAWinEndsInPraise) {
     EXPECT_EQ(heard("zz_Games/"), 1);
 }
 
+TEST_F(Adventure, JungleGamesAreWonByTheirLastMoveAndTheDotsCountAsTheyGo) {
+    start("DadevEvozezured");
+    Clip panel = skipTo("activity6");
+    const Clip monkey = panel.child("_target"), skipButton = driver.find("btnMove");
+    const Rect skipBox = skipButton.stageBounds();
+    EXPECT_TRUE(skipBox.x > driver.screen().width / 2 && skipBox.y > driver.screen().height / 2);
+    for (int k = 1; k <= 4; ++k) {
+        driver.await("the end of the chewing", [&] { return monkey.frame() == 1; });
+        EXPECT_TRUE(skipButton.visible()) << k;
+        driver.drag(panel.child(numbered("obj", k)), monkey);
+    }
+    driver.await("the meal's end", [&] { return raised("Game Level Complete") == 1; });
+
+    panel = skipTo("activity7");
+    driver.wait(5s);
+    for (const char* hole : {"whack1", "whack2"}) driver.tap(panel.child(hole));
+    EXPECT_TRUE(skipButton.visible());
+
+    panel = skipTo("activity8");
+    for (const char* item : {"obj1", "obj1", "obj2", "obj3", "obj4"})
+        driver.drag(panel.child(item), panel.child("_target"));
+    EXPECT_TRUE(skipButton.visible());
+
+    panel = skipTo("activity9");
+    std::vector<Point> way;
+    for (int k = 1; k <= 3; ++k) way.push_back(panel.child(numbered("btn", k)).stageBounds().centre());
+    driver.stroke(way);
+    EXPECT_TRUE(heard("/Three") == 1 && heard("/Four") == 0);
+}
+
+TEST_F(Adventure, ASpaceZapperTakesOneTargetAtATime) {
+    start("Space");
+    const Clip panel = skipTo("activity16"), zapper = panel.child("zapper");
+    driver.press(*driver.touchPoint(zapper));
+    std::vector<Clip> targets;
+    for (int k = 1; k <= 3; ++k) targets.push_back(panel.child(numbered("zap", k)));
+    for (const Clip& target : targets) {
+        driver.move(target.stageBounds().centre());
+        driver.tick();
+    }
+    EXPECT_EQ(heard("Sfx8"), 1);
+    EXPECT_EQ(std::ranges::count_if(targets, &Clip::visible), std::ssize(targets) - 1);
+}
+
+TEST_F(Adventure, TheSpaceBrushWipesASpotALittleAtEachMove) {
+    start("Space");
+    const Clip panel = skipTo("activity10"), spot = panel.child("_target1");
+    driver.press(*driver.touchPoint(panel.child("_source")));
+    for (int move = 0; move < 10; ++move) {
+        driver.move(spot.stageBounds().centre() + Point{move % 2 * 10.0, 0});
+        driver.tick();
+    }
+    EXPECT_TRUE(spot.alpha() < 1 && spot.alpha() > 0.8) << spot.alpha();
+}
+
+TEST(AdventureBalloons, TheBalloonToFindIsAnyButTheLast) {
+    Bench bench;
+    Movie art;
+    for (int k = 1; k <= 4; ++k) {
+        art.add(block({0, 0, 60, 60}, 0xFF0000, 2), numbered("obj", k)).at({100.0 * k, 300});
+        art.add(block({0, 0, 60, 60}), numbered("txt", k)).at({100.0 * k, 100});
+    }
+    const Clip panel = bench.show(art), character = bench.show(block({0, 0, 9, 9}, 0xFF0000, 3));
+    const strip::MiniGame game = adventure::jungle::tapOnNumber(4);
+    std::set<int> asked;
+    for (int visit = 0; visit < 40; ++visit) {
+        Scope own{bench.scope};
+        strip::Turn turn(own, panel, {bench.scope, character, character, [] {}, [] {}});
+        game.arm(turn);
+        asked.insert(turn.wantedNumber.value_or(0));
+    }
+    EXPECT_EQ(asked, (std::set{1, 2, 3}));
+}
+
 TEST_F(Adventure, AJungleWhackSkippedTakesNoTapUntilItHasComeRoundAgain) {
     start("DadevEvozezured");
     const Clip panel = skipTo("activity7");
@@ -211,11 +286,14 @@ TEST_F(Adventure, AZorirUzevPieceSnapsInWithADingAndTheLastShowsTheWholePicture)
     start("ZorirUzev");
     const Clip panel = awaitPanel(driver);
     driver.sounds.clear();
+    const Point home = panel.child("o1").position();
+    driver.drag(panel.child("o1"), Point{40, 40});
+    EXPECT_EQ(panel.child("o1").position(), home);
     driver.drag(panel.child("o1"), panel.child("o1Target"));
     EXPECT_EQ(panel.child("o1").position(), panel.child("o1Target").position());
     EXPECT_EQ(heard("Ding2"), 1);
     solve(driver, panel);
-    EXPECT_TRUE(panel.child("finalAnimation").visible());
+    EXPECT_TRUE(panel.child("finalAnimation").visible() && !panel.child("incompletePiece").visible());
 }
 
 TEST(AdventureArt, WithoutItsClipsLeavesTheGame) {
@@ -246,6 +324,22 @@ TEST(ScrollingRow, CoversTheScreenLapAfterLapInBothDirections) {
                 })) << frame;
         }
     }
+}
+
+TEST(ScrollingRow, AClipThatDropsFirstLeavesForGood) {
+    Bench bench;
+    std::vector<Clip> clips;
+    for (int i = 0; i < 3; ++i) clips.push_back(bench.show(block({0, 0, 700, 100})));
+    auto options = strip::ScrollingRow::tiles(-21.6, 0);
+    options.dropsFirst = true;
+    strip::ScrollingRow row(clips, options);
+    row.layOutFrom(0);
+    Clip left;
+    for (int frame = 0; frame < 400 && !left; ++frame) left = row.advance();
+    ASSERT_EQ(left, clips[0]);
+    const double x = clips[0].x();
+    for (int frame = 0; frame < 400; ++frame) row.advance();
+    EXPECT_EQ(clips[0].x(), x);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ void Family::runEnding(const Ending& ending) {
 void Family::perform(End step) {
     if (step == End::StopAllSound) scope_.sound().stopAll();
     if (step == End::HideHome || step == End::HideButtons) scope_.stage().child("actHome").hide();
+    if (step == End::ClearHome) scope_.stage().child("actHome").setAlpha(0);
     if (step == End::HideSkip || step == End::HideButtons) scope_.stage().child("ActSkip").hide();
     if (step == End::EndSound) scope_.play(endSound());
     if (step == End::Finish) finish();

@@ -12,8 +12,9 @@ enum class End {
     HideHome,
     HideSkip,
     HideButtons,
-    EndSound, ///< the praise word of a new activity, the item's own sound of a phonics activity
-    Finish,   ///< "backFromAct", or the end animation that leads to "backFromActivity"
+    ClearHome, ///< the home button hidden and made fully transparent
+    EndSound,  ///< the praise word of a new activity, the item's own sound of a phonics activity
+    Finish,    ///< "backFromAct", or the end animation that leads to "backFromActivity"
 };
 
 struct EndStep {

@@ -4,12 +4,15 @@
 
 namespace wt {
 
-/// A one-shot animation, such as a star burst, that is out of sight between its plays.
+/// A one-shot animation, such as a star burst, that rests on its first frame between its plays, out of sight unless
+/// asked otherwise.
 class Burst {
 public:
+    enum class Rest { Hidden, InSight };
+
     /// `shown` is what is shown and hidden, if that is not `animation` itself.
-    Burst(Scope& scope, const Clip& animation, const Clip& shown = {})
-        : animation_(animation), shown_(shown ? shown : animation) {
+    Burst(Scope& scope, const Clip& animation, const Clip& shown = {}, Rest rest = Rest::Hidden)
+        : animation_(animation), shown_(shown ? shown : animation), rest_(rest) {
         retire();
         scope.everyFrame(animation, [this] {
             if (animation_.onLastFrame()) retire();
@@ -19,7 +22,7 @@ public:
     Burst& operator=(const Burst&) = delete;
 
     const Clip& clip() const { return animation_; }
-    bool playing() const { return shown_.visible(); }
+    bool playing() const { return rest_ == Rest::Hidden ? shown_.visible() : animation_.playing(); }
     /// From the start, also if it is still playing.
     void play() const {
         shown_.show();
@@ -39,10 +42,11 @@ public:
 private:
     void retire() const {
         animation_.gotoAndStop(1);
-        shown_.hide();
+        if (rest_ == Rest::Hidden) shown_.hide();
     }
 
     Clip animation_, shown_;
+    Rest rest_;
 };
 
 } // namespace wt

@@ -75,7 +75,7 @@ Rule DragDrop_Act(NewActivity& activity) {
                           .ending = {
                               {0ms, [&activity, board] { Jigsaw::showPicture(board, activity.number()); }},
                               {0ms, End::HideButtons},
-                              {0ms, [&activity] { activity.scope().stage().child("actHome").setAlpha(0); }},
+                              {0ms, End::ClearHome},
                               {0ms, [&activity] { activity.play(activity.finalSound); }},
                               {2800ms, End::EndSound},
                               {4600ms, End::StopAllSound},

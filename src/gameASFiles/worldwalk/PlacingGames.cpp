@@ -27,15 +27,11 @@ public:
 
     ShapesAndShadows(DoorVisit& visit, const Clip& scene)
         : visit_(visit), scene_(scene), pieces_(numberedChildren(scene, "nector", perRound)),
-          shadows_(numberedChildren(scene, "shadow", perRound)), stars_(scene.child("stars")),
+          shadows_(numberedChildren(scene, "shadow", perRound)),
+          stars_(visit.scope, scene.child("stars"), {}, Burst::Rest::InSight),
           drag_(visit.scope, {.raise = true, .onDrop = [this](const Held& held) { drop(held); }}) {
         for (const Clip& piece : pieces_) homes_.push_back(piece.position());
         scene.child("gameOverScreen").hide();
-        // The stars stay in sight on their first frame between two bursts.
-        stars_.gotoAndStop(1);
-        visit.scope.everyFrame(stars_, [stars = stars_] {
-            if (stars.onLastFrame()) stars.gotoAndStop(1);
-        });
         resetShapes();
     }
 
@@ -58,9 +54,7 @@ private:
         if (shadow == shadows_.end() || !held.piece.overlaps(*shadow)) return held.returnHome();
         visit_.play("Sfx/SfxWindChime4");
         drag_.disarm(held.piece);
-        stars_.raise();
-        stars_.moveTo(shadow->position());
-        stars_.gotoAndPlay(1);
+        stars_.playOnTop(shadow->position());
         held.piece.moveTo(shadow->position());
         if (++placed_ % perRound != 0) return;
         if (--roundsLeft_ > 0) {
@@ -77,7 +71,7 @@ private:
     Clip scene_;
     std::vector<Clip> pieces_, shadows_;
     std::vector<Point> homes_;
-    Clip stars_;
+    Burst stars_;
     DragAndDrop drag_;
     int placed_ = 0;
     int roundsLeft_ = 3;
